@@ -1,0 +1,43 @@
+# Helpers shared by every component's build files.
+
+# dravlon_library(<target> [INTERFACE] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# Headers are included relative to the repository root: #include "engine/core/Card.h".
+function(dravlon_library target)
+  cmake_parse_arguments(ARG "INTERFACE" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(ARG_INTERFACE)
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} INTERFACE ${ARG_PUBLIC_LIBS})
+  else()
+    add_library(${target} STATIC ${ARG_SOURCES})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+  endif()
+endfunction()
+
+# dravlon_test(<target> SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...] [NO_SANITIZE])
+# A GoogleTest program whose cases CTest discovers when it runs them.
+# NO_SANITIZE leaves the program out of the sanitizer build (for code that
+# cannot run under it, such as an embedded JVM).
+function(dravlon_test target)
+  cmake_parse_arguments(ARG "NO_SANITIZE" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+  if(ARG_NO_SANITIZE AND DRAVLON_SANITIZE)
+    return()
+  endif()
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" TIMEOUT 300)
+endfunction()
+
+# dravlon_benchmark(<target> SOURCES ... [LIBS ...])
+# A Google Benchmark program: built with everything else, never run as a test.
+function(dravlon_benchmark target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
+endfunction()
