@@ -1,16 +1,11 @@
 #include "libraries/kx-library/KXAssert.h"
 
-#include <cstdio>
+#include "platform/android/AndroidLog.h"
 
 namespace kx::detail {
 
-namespace {
-constexpr int kErrorPriority = 6;
-constexpr const char* kAssertionTag = "stage_assert";
-} // namespace
-
 void writeAssertionLine(const char* source, const char* function, int line) {
-    std::fprintf(stderr, "%d %s: %s function:%s line:%d\n", kErrorPriority, kAssertionTag, source, function, line);
+    stage::androidLogPrint(stage::LogError, kAssertionTag, "%s function:%s line:%d", source, function, line);
 }
 
 } // namespace kx::detail

@@ -7,13 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "libraries/kx-library/KXAssert.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "libraries/kx-library/KXToString.h"
+#include "platform/android/AndroidLog.h"
 
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 
 using SoundOn = kx::DataInfo<3, bool>;
 using Money = kx::DataInfo<19, long long, unsigned>;
@@ -228,11 +229,11 @@ TEST(DataLayer, HandlersChangedDuringADispatchTakeEffectWhenItEnds) {
         }
     }));
 
-    ::testing::internal::CaptureStderr();
+    stage::LogCapture capture;
     kx::set<Difficulty>(1);
-    const std::string lines = ::testing::internal::GetCapturedStderr();
-    EXPECT_THAT(lines, HasSubstr("KXDataHandler function:insertHandler line:"));
-    EXPECT_THAT(lines, HasSubstr("KXDataHandler function:eraseHandler line:"));
+    EXPECT_TRUE(capture.contains(kx::detail::kAssertionTag, "KXDataHandler function:insertHandler line:"));
+    EXPECT_TRUE(capture.contains(kx::detail::kAssertionTag, "KXDataHandler function:eraseHandler line:"));
+    EXPECT_EQ(capture.lines().front().priority, stage::LogError);
     EXPECT_TRUE(log.empty()) << log.front();
 
     kx::set<Difficulty>(2);
@@ -247,9 +248,7 @@ TEST(DataLayer, AHandlerMayDestroyItselfInItsOwnCallback) {
         self.reset();
     }));
     auto after = makeObserver(log, "after", 1);
-    ::testing::internal::CaptureStderr();
     kx::set<Difficulty>(1);
-    ::testing::internal::GetCapturedStderr();
     kx::set<Difficulty>(2);
     EXPECT_THAT(log, ElementsAre("self", "after set 10 [] 1", "after set 10 [] 2"));
 }
