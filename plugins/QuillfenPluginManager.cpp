@@ -1,0 +1,133 @@
+#include "plugins/QuillfenPluginManager.h"
+
+namespace quillfen::plugin {
+
+namespace {
+
+std::unique_ptr<QuillfenPluginManager>& instanceSlot() {
+    static std::unique_ptr<QuillfenPluginManager> instance;
+    return instance;
+}
+
+} // namespace
+
+QuillfenPluginManager* QuillfenPluginManager::getInstance() {
+    std::unique_ptr<QuillfenPluginManager>& instance = instanceSlot();
+    if (!instance) {
+        instance.reset(new QuillfenPluginManager());
+    }
+    return instance.get();
+}
+
+void QuillfenPluginManager::end() {
+    instanceSlot().reset();
+}
+
+QuillfenPluginManager::QuillfenPluginManager() : engineManager_(stage::plugin::PluginManager::getInstance()) {
+    registerPlugins();
+}
+
+QuillfenPluginManager::~QuillfenPluginManager() {
+    stage::plugin::PluginManager::end();
+    engineManager_ = nullptr;
+}
+
+void QuillfenPluginManager::registerPlugins() {
+    PluginTypes<AnalyticsPluginType>::registeredPlugins = {
+        {AnalyticsPluginType::Flurry, "AnalyticsFlurry"},
+        {AnalyticsPluginType::Google, "AnalyticsGoogle"},
+    };
+    PluginTypes<AdsPluginType>::registeredPlugins = {
+        {AdsPluginType::AdColony, "AdsColony"},     {AdsPluginType::Admob, "AdsAdmob"},
+        {AdsPluginType::Chartboost, "AdsChartboost"}, {AdsPluginType::Facebook, "AdsFacebook"},
+        {AdsPluginType::Flurry, "AdsFlurry"},       {AdsPluginType::Vungle, "AdsVungle"},
+        {AdsPluginType::Unity, "AdsUnity"},
+    };
+    PluginTypes<DataPluginType>::registeredPlugins = {{DataPluginType::GooglePlay, "DataGooglePlay"}};
+    PluginTypes<SocialPluginType>::registeredPlugins = {
+        {SocialPluginType::Facebook, "SocialFacebook"},
+        {SocialPluginType::GameCenter, "SocialGameCenter"},
+        {SocialPluginType::GooglePlay, "SocialGooglePlay"},
+    };
+    PluginTypes<UserPluginType>::registeredPlugins = {
+        {UserPluginType::Facebook, "UserFacebook"},
+        {UserPluginType::GameCenter, "UserGameCenter"},
+        {UserPluginType::GooglePlay, "UserGooglePlay"},
+        {UserPluginType::GooglePlus, "UserGooglePlus"},
+    };
+    PluginTypes<BaaSPluginType>::registeredPlugins = {
+        {BaaSPluginType::Baasbox, "BaaSBaasbox"},
+        {BaaSPluginType::Parse, "BaaSParse"},
+    };
+    PluginTypes<SharePluginType>::registeredPlugins = {
+        {SharePluginType::Facebook, "ShareFacebook"},
+        {SharePluginType::GooglePlus, "ShareGooglePlus"},
+    };
+}
+
+std::shared_ptr<stage::plugin::ProtocolAnalytics> QuillfenPluginManager::loadAnalyticsPlugin(
+    AnalyticsPluginType type) {
+    return std::dynamic_pointer_cast<stage::plugin::ProtocolAnalytics>(load(type));
+}
+
+void QuillfenPluginManager::unloadAnalyticsPlugin(AnalyticsPluginType type) {
+    unload(type);
+}
+
+std::shared_ptr<stage::plugin::ProtocolAds> QuillfenPluginManager::loadAdsPlugin(AdsPluginType type) {
+    return std::dynamic_pointer_cast<stage::plugin::ProtocolAds>(load(type));
+}
+
+void QuillfenPluginManager::unloadAdsPlugin(AdsPluginType type) {
+    unload(type);
+}
+
+QuillfenPluginManager::Plugin QuillfenPluginManager::loadDataPlugin(DataPluginType type) {
+    return load(type);
+}
+
+void QuillfenPluginManager::unloadDataPlugin(DataPluginType type) {
+    unload(type);
+}
+
+QuillfenPluginManager::Plugin QuillfenPluginManager::loadSocialPlugin(SocialPluginType type) {
+    return load(type);
+}
+
+void QuillfenPluginManager::unloadSocialPlugin(SocialPluginType type) {
+    unload(type);
+}
+
+QuillfenPluginManager::Plugin QuillfenPluginManager::loadIAPPlugin(IAPPluginType type) {
+    return load(type);
+}
+
+void QuillfenPluginManager::unloadIAPPlugin(IAPPluginType type) {
+    unload(type);
+}
+
+QuillfenPluginManager::Plugin QuillfenPluginManager::loadUserPlugin(UserPluginType type) {
+    return load(type);
+}
+
+void QuillfenPluginManager::unloadUserPlugin(UserPluginType type) {
+    unload(type);
+}
+
+QuillfenPluginManager::Plugin QuillfenPluginManager::loadBaaSPlugin(BaaSPluginType type) {
+    return load(type);
+}
+
+void QuillfenPluginManager::unloadBaaSPlugin(BaaSPluginType type) {
+    unload(type);
+}
+
+QuillfenPluginManager::Plugin QuillfenPluginManager::loadSharePlugin(SharePluginType type) {
+    return load(type);
+}
+
+void QuillfenPluginManager::unloadSharePlugin(SharePluginType type) {
+    unload(type);
+}
+
+} // namespace quillfen::plugin
