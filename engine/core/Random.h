@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <utility>
+
+namespace engine::core {
+
+// Uniform integers and shuffles written out here rather than taken from
+// <random> and <algorithm>: the standard fixes the output of std::minstd_rand
+// and std::mt19937 but not that of its distributions or of std::shuffle, and
+// a deal from a seed must be the same on every platform.
+
+// A uniform integer in [low, high], by rejection so that no value is favoured.
+template <typename Engine>
+std::uint32_t uniformInt(Engine& engine, std::uint32_t low, std::uint32_t high) {
+    const std::uint64_t span = std::uint64_t{high} - low + 1;
+    const std::uint64_t range = std::uint64_t{Engine::max() - Engine::min()} + 1;
+    const std::uint64_t limit = range - range % span;
+    std::uint64_t value;
+    do {
+        value = std::uint64_t{engine() - Engine::min()};
+    } while (value >= limit);
+    return static_cast<std::uint32_t>(low + value % span);
+}
+
+// Fisher-Yates from the back: every permutation equally likely.
+template <typename RandomIt, typename Engine>
+void shuffle(RandomIt first, RandomIt last, Engine& engine) {
+    const auto count = std::distance(first, last);
+    for (auto i = count - 1; i > 0; --i) {
+        const auto j = uniformInt(engine, 0, static_cast<std::uint32_t>(i));
+        using std::swap;
+        swap(first[i], first[j]);
+    }
+}
+
+} // namespace engine::core
