@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/android/JavaVirtualMachine.h"
+
+namespace host {
+
+struct JavaHostSettings {
+  std::string dataDirectory;             // the writable directory the host keeps its files in
+  std::vector<std::string> classPath;    // more jars or folders after the host's own
+  std::vector<std::string> options;      // more machine options, such as "-Xcheck:jni"
+};
+
+// Starts the host's Java half in this process: the virtual machine with the
+// host jar on its class path, the native method of the message bridge bound
+// and the host's handlers installed (its UI thread running). Null, with a log
+// line, when any of it fails. The caller then hands env() of the result to
+// the native start-up entry, as the engine does on the phone.
+std::unique_ptr<stage::JavaVirtualMachine> startJavaHost(const JavaHostSettings& settings);
+
+// Where the build put the host jar.
+std::string hostJarPath();
+
+}  // namespace host
