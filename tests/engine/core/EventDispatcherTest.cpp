@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,12 @@ struct PriorityCase {
     std::vector<std::pair<std::string, int>> registrations;
     std::vector<std::string> expectedOrder;
 };
+
+void PrintTo(const PriorityCase& priorities, std::ostream* out) {
+    for (const auto& [name, priority] : priorities.registrations) {
+        *out << name << ':' << priority << ' ';
+    }
+}
 
 class EventDispatcherPriorityTest : public EventDispatcherTest,
                                     public ::testing::WithParamInterface<PriorityCase> {};

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct FiringCase {
     std::vector<std::int64_t> steps;
     std::vector<int> firingSteps;
 };
+
+void PrintTo(const FiringCase& timer, std::ostream* out) {
+    *out << "delay " << timer.delay << " count " << timer.count;
+}
 
 class SchedulerFiringTest : public ::testing::TestWithParam<FiringCase> {};
 
