@@ -33,6 +33,8 @@ std::unique_ptr<stage::JavaVirtualMachine> startJavaHost(const JavaHostSettings&
   stage::JavaVmSettings vmSettings;
   vmSettings.classPath.push_back(hostJarPath());
   vmSettings.classPath.insert(vmSettings.classPath.end(), settings.classPath.begin(), settings.classPath.end());
+  // The program, not the machine, owns its signals (interrupt, terminate, quit).
+  vmSettings.options.push_back("-Xrs");
   if (!settings.dataDirectory.empty()) {
     vmSettings.options.push_back("-Ddravlon.dataDir=" + settings.dataDirectory);
   }
