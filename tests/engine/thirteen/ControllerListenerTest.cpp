@@ -9,12 +9,13 @@
 #include "engine/core/StateEvent.h"
 #include "engine/core/StateListener.h"
 #include "engine/thirteen/StateEventPusher.h"
+#include "engine/thirteen/StateEvents.h"
 
 namespace engine::thirteen {
 namespace {
 
-using OverListener = core::StateListener<7>;
-using OverEvent = core::StateEvent<OverListener>;
+using OverListener = GameOverListener;
+using OverEvent = GameOverEvent;
 
 class Board : public ControllerListener {
 public:
@@ -47,6 +48,26 @@ TEST(ControllerListenerTest, ListensThroughTheManagersDispatcherUntilDestroyed) 
     dispatcher.dispatchEvent(OverEvent());
     EXPECT_EQ(board, nullptr);
     dispatcher.dispatchEvent(OverEvent());
+}
+
+TEST(StateEventsTest, CardsPlayedCarriesTheSeatAndItsThreeSets) {
+    core::EventDispatcher dispatcher;
+    core::StateListenerList listeners(dispatcher);
+    std::vector<unsigned> seen;
+    listeners.addListener<CardsPlayedListener>(
+        [&](unsigned player, const core::CardCollection& beaten, const core::CardCollection& played,
+            const core::CardCollection& hand) {
+            seen = {player, beaten.size(), played.size(), hand.size()};
+        },
+        0);
+    listeners.addListener<PlayerPassedListener>([&](unsigned, const core::CardCollection&) { seen = {99}; }, 0);
+
+    const CardsPlayedEvent event(2U, core::CardCollection(0b1), core::CardCollection(0b110),
+                                 core::CardCollection(0xF000));
+    dispatcher.dispatchEvent(event);
+
+    EXPECT_EQ(event.getId(), CardsPlayed);
+    EXPECT_EQ(seen, (std::vector<unsigned>{2, 1, 2, 4}));
 }
 
 } // namespace
