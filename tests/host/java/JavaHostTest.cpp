@@ -52,6 +52,16 @@ TEST_F(JavaHost, DesktopAnswersThePlatformQueries) {
   EXPECT_FALSE(kx::core::isMainThread());
 }
 
+TEST_F(JavaHost, ConfiguredApplicationsCountAsInstalledAndOpen) {
+  testing::callStatic("java/lang/System", "setProperty", "dravlon.installedApplications",
+                      "com.example.other, com.example.third");
+  EXPECT_TRUE(kx::core::isApplicationInstalled("com.example.third"));
+  EXPECT_TRUE(kx::core::openApplication("com.example.other"));
+  EXPECT_FALSE(kx::core::isApplicationInstalled("com.example"));
+  testing::callStatic("java/lang/System", "setProperty", "dravlon.installedApplications", "");
+  EXPECT_FALSE(kx::core::isApplicationInstalled("com.example.third"));
+}
+
 TEST_F(JavaHost, DebugConsolesTestTopicIsThere) {
   EXPECT_NE(kx::core::JniUtils::getStaticMethodInfo("com/quillfen/dravlon/AppActivity", "subscribeTestTopic", "()V"),
             nullptr);
