@@ -50,4 +50,13 @@ std::unique_ptr<stage::JavaVirtualMachine> startJavaHost(const JavaHostSettings&
   return machine;
 }
 
+std::unique_ptr<stage::JavaVirtualMachine> startJavaHost(const JavaHostSettings& settings,
+                                                         const std::function<void(JNIEnv*)>& startUpEntry) {
+  auto machine = startJavaHost(settings);
+  if (machine != nullptr && startUpEntry) {
+    startUpEntry(machine->env());
+  }
+  return machine;
+}
+
 }  // namespace host

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,14 @@ struct JavaHostSettings {
 // and the host's handlers installed (its UI thread running). Null, with a log
 // line, when any of it fails. The caller then hands env() of the result to
 // the native start-up entry, as the engine does on the phone.
+// The machine may be destroyed only after every thread that the app attached
+// to it has ended: it waits for them.
 std::unique_ptr<stage::JavaVirtualMachine> startJavaHost(const JavaHostSettings& settings);
+
+// The same, then calls the native start-up entry with the starting thread's
+// environment (which the entry asks for the virtual machine).
+std::unique_ptr<stage::JavaVirtualMachine> startJavaHost(const JavaHostSettings& settings,
+                                                         const std::function<void(JNIEnv*)>& startUpEntry);
 
 // Where the build put the host jar.
 std::string hostJarPath();

@@ -35,11 +35,15 @@ Started& started() {
     }
     made->dataDirectory = pattern;
     static RemovedAtExit removed{pattern};
-    made->machine = startJavaHost({made->dataDirectory, {DRAVLON_TEST_JAR}, {"-Xcheck:jni"}});
+    // As the app's start-up entry does: ask the environment for the machine.
+    made->machine = startJavaHost({made->dataDirectory, {DRAVLON_TEST_JAR}, {"-Xcheck:jni"}}, [](JNIEnv* env) {
+      JavaVM* vm = nullptr;
+      env->GetJavaVM(&vm);
+      kx::core::JniUtils::setVm(vm);
+    });
     if (made->machine == nullptr) {
       throw std::runtime_error("the host did not start");
     }
-    kx::core::JniUtils::setVm(made->machine->vm());
     return made;
   }();
   return *instance;
