@@ -1,5 +1,8 @@
 #include "assets/tools/CardFrameNames.h"
 
+#include "engine/core/Card.h"
+#include "engine/core/CardDescription.h"
+
 #include <array>
 
 namespace assets {
@@ -9,14 +12,15 @@ std::string cardFacePrefix(int style) {
     return prefixes.at(static_cast<std::size_t>(style));
 }
 
+// The card model's own rank text, as the table's card sprite uses it.
 std::string rankText(int rankOrder) {
-    static const std::array<std::string, 13> texts{"3", "4", "5", "6", "7", "8", "9",
-                                                   "10", "J", "Q", "K", "A", "2"};
-    return texts.at(static_cast<std::size_t>(rankOrder));
+    return engine::getDescription(engine::core::CardRank(static_cast<unsigned>(rankOrder)));
 }
 
 std::string cardFaceFrameName(int style, int code) {
-    return cardFacePrefix(style) + rankText(code / 4) + "-" + std::to_string(4 - code % 4) + ".png";
+    engine::core::Card card(static_cast<unsigned>(code));
+    return cardFacePrefix(style) + engine::getDescription(card.getRank()) + "-" +
+           std::to_string(4 - card.getSuit().getOrder()) + ".png";
 }
 
 std::string cardBackFrameName(int back) { return "card-back-" + std::to_string(back) + ".png"; }
