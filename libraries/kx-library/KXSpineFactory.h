@@ -5,7 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/android/AndroidLog.h"
+#include "libraries/kx-library/KXSkeletonRuntime.h"
+#include "platform/stage/Log.h"
 
 namespace kx {
 
@@ -19,7 +20,6 @@ public:
     using Atlas = typename Runtime::Atlas;
     using AttachmentLoader = typename Runtime::AttachmentLoader;
     using SkeletonData = typename Runtime::SkeletonData;
-    using Animation = typename Runtime::Animation;
 
     BasicSpineFactory() = default;
     ~BasicSpineFactory() {
@@ -43,10 +43,10 @@ public:
         if (auto found = atlases_.find(atlasFile); found != atlases_.end()) {
             return found->second;
         }
-        Atlas* atlas = runtime_.readAtlas(atlasFile);
+        std::string error;
+        Atlas* atlas = runtime_.readAtlas(atlasFile, error);
         if (atlas == nullptr) {
-            stage::androidLogPrint(stage::LogError, kTag, "SpineFactory: can not read the atlas %s",
-                                   atlasFile.c_str());
+            stage::Log::write(stage::Log::Error, kTag, "SpineFactory: can not read the atlas " + atlasFile + ": " + error);
             return nullptr;
         }
         atlases_.emplace(atlasFile, atlas);
@@ -65,10 +65,11 @@ public:
             return nullptr;
         }
         AttachmentLoader* loader = runtime_.createAttachmentLoader(atlas);
-        SkeletonData* data = runtime_.readSkeletonData(loader, dataFile, scale);
+        std::string error;
+        SkeletonData* data = runtime_.readSkeletonData(loader, dataFile, scale, error);
         if (data == nullptr) {
-            stage::androidLogPrint(stage::LogError, kTag, "SpineFactory: can not read the skeleton %s",
-                                   dataFile.c_str());
+            stage::Log::write(stage::Log::Error, kTag,
+                              "SpineFactory: can not read the skeleton " + dataFile + ": " + error);
             runtime_.disposeAttachmentLoader(loader);
             return nullptr;
         }
@@ -77,7 +78,7 @@ public:
     }
 
     /// A new animation node on the shared data (not owning it); null when the data does not read.
-    Animation* createAnimation(const std::string& dataFile, const std::string& atlasFile, float scale) {
+    auto createAnimation(const std::string& dataFile, const std::string& atlasFile, float scale) {
         SkeletonData* data = getSkeletonData(dataFile, atlasFile, scale);
         return data == nullptr ? nullptr : runtime_.createAnimation(data);
     }
@@ -95,8 +96,7 @@ public:
         }
         if (auto found = atlases_.find(atlasFile); found != atlases_.end()) {
             if (isInUse(found->second)) {
-                stage::androidLogPrint(stage::LogWarn, kTag, "SpineFactory: the atlas %s is still in use",
-                                       atlasFile.c_str());
+                stage::Log::write(stage::Log::Warn, kTag, "SpineFactory: the atlas " + atlasFile + " is still in use");
                 return;
             }
             runtime_.disposeAtlas(found->second);
@@ -133,5 +133,8 @@ private:
     std::unordered_map<std::string, Atlas*> atlases_;
     std::map<std::pair<std::string, float>, Entry> skeletonData_;
 };
+
+/// The cache over the engine's skeleton runtime.
+using SpineFactory = BasicSpineFactory<detail::SkeletonRuntime>;
 
 } // namespace kx

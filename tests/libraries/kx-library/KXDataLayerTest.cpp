@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "libraries/kx-library/KXAssert.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "libraries/kx-library/KXToString.h"
-#include "platform/android/AndroidLog.h"
+#include "tests/libraries/kx-library/LogRecorder.h"
 
 namespace {
 
@@ -229,11 +228,11 @@ TEST(DataLayer, HandlersChangedDuringADispatchTakeEffectWhenItEnds) {
         }
     }));
 
-    stage::LogCapture capture;
+    LogRecorder recorder;
     kx::set<Difficulty>(1);
-    EXPECT_TRUE(capture.contains(kx::detail::kAssertionTag, "KXDataHandler function:insertHandler line:"));
-    EXPECT_TRUE(capture.contains(kx::detail::kAssertionTag, "KXDataHandler function:eraseHandler line:"));
-    EXPECT_EQ(capture.lines().front().priority, stage::LogError);
+    EXPECT_TRUE(recorder.contains(stage::Log::AssertTag, "KXDataHandler function:insertHandler line:"));
+    EXPECT_TRUE(recorder.contains(stage::Log::AssertTag, "KXDataHandler function:eraseHandler line:"));
+    EXPECT_EQ(recorder.lines.front().priority, stage::Log::Error);
     EXPECT_TRUE(log.empty()) << log.front();
 
     kx::set<Difficulty>(2);
@@ -248,6 +247,7 @@ TEST(DataLayer, AHandlerMayDestroyItselfInItsOwnCallback) {
         self.reset();
     }));
     auto after = makeObserver(log, "after", 1);
+    LogRecorder quiet;
     kx::set<Difficulty>(1);
     kx::set<Difficulty>(2);
     EXPECT_THAT(log, ElementsAre("self", "after set 10 [] 1", "after set 10 [] 2"));

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "libraries/kx-library/KXSpineFactory.h"
-#include "platform/android/AndroidLog.h"
+#include "platform/stage/FileUtils.h"
+#include "platform/stage/testkit/StageTestKit.h"
+#include "tests/libraries/kx-library/LogRecorder.h"
 
 namespace {
 
@@ -30,13 +32,16 @@ struct FakeRuntime {
     std::map<std::string, int> reads;
     int alive = 0;
 
-    Atlas* readAtlas(const std::string& file) {
+    Atlas* readAtlas(const std::string& file, std::string& error) {
         ++reads[file];
+        error = "not there";
         return files.contains(file) ? made(new Atlas{file}) : nullptr;
     }
     AttachmentLoader* createAttachmentLoader(Atlas* atlas) { return made(new AttachmentLoader{atlas}); }
-    SkeletonData* readSkeletonData(AttachmentLoader* loader, const std::string& file, float scale) {
+    SkeletonData* readSkeletonData(AttachmentLoader* loader, const std::string& file, float scale,
+                                   std::string& error) {
         ++reads[file];
+        error = "not there";
         return files.contains(file) && loader->atlas != nullptr ? made(new SkeletonData{file, scale}) : nullptr;
     }
     Animation* createAnimation(SkeletonData* data) { return new Animation{data}; }
@@ -73,9 +78,9 @@ TEST(SpineFactory, ReadsASkeletonOncePerScaleAndItsAtlasOnce) {
 
 TEST(SpineFactory, AFileThatDoesNotReadIsLoggedAndNotCached) {
     Factory factory;
-    stage::LogCapture capture;
+    LogRecorder capture;
     EXPECT_EQ(factory.createAnimation("hand.json", "missing.atlas", 1.0f), nullptr);
-    EXPECT_TRUE(capture.contains("kx", "missing.atlas"));
+    EXPECT_TRUE(capture.contains("kx", "missing.atlas: not there"));
     EXPECT_EQ(factory.runtime().reads["hand.json"], 0) << "no skeleton is read without its atlas";
 
     EXPECT_EQ(factory.createAnimation("broken.json", "hand.atlas", 1.0f), nullptr);
@@ -102,6 +107,69 @@ TEST(SpineFactory, DestroyDropsTheDataAtEveryScaleAndTheAtlasNoOtherDataReadsFro
     factory.getSkeletonData("coin.json", "hand.atlas", 1.0f);
     factory.destroy("hand.json", "hand.atlas");
     EXPECT_EQ(factory.runtime().alive, 3) << "the coin's data and loader, and the atlas they read from";
+}
+
+} // namespace
+
+namespace {
+
+constexpr const char* kAtlas = R"(page: hand.png
+size: 64,64
+region: hand
+  xy: 0,0
+  size: 32,48
+  rotate: false
+  orig: 32,48
+  offset: 0,0
+)";
+
+constexpr const char* kSkeleton = R"({"skeleton": {"width": 120, "height": 200},
+  "bones": [{"name": "root"}],
+  "slots": [{"name": "hand", "bone": "root", "attachment": "hand"}],
+  "skins": [{"name": "default", "attachments": {"hand": {"hand": {"width": 32, "height": 48}}}}],
+  "animations": {}})";
+
+class SkeletonFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = ::testing::TempDir() + "kx-spine-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+        stage::FileUtils::getInstance()->createDirectory(folder_);
+        write("hand.atlas", kAtlas);
+        write("hand.json", kSkeleton);
+        write("broken.json", "{\"bones\": [");
+        stage::FileUtils::getInstance()->addSearchPath(folder_);
+    }
+
+    void write(const std::string& name, const std::string& text) {
+        ASSERT_TRUE(stage::FileUtils::getInstance()->writeStringToFile(text, folder_ + name));
+    }
+
+    stage::StageTestKit kit;
+    std::string folder_;
+};
+
+TEST_F(SkeletonFiles, TheRuntimesDataIsSharedPerScale) {
+    kx::SpineFactory factory;
+    const skeleton::SkeletonData* half = factory.getSkeletonData("hand.json", "hand.atlas", 0.5f);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(factory.getSkeletonData("hand.json", "hand.atlas", 0.5f), half);
+    const skeleton::SkeletonData* whole = factory.getSkeletonData("hand.json", "hand.atlas", 1.0f);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_NE(whole, half);
+    EXPECT_FLOAT_EQ(half->width, 60.0f);
+    EXPECT_FLOAT_EQ(whole->width, 120.0f);
+    EXPECT_EQ(factory.getAtlas("hand.atlas")->findRegion("hand")->height, 48);
+}
+
+TEST_F(SkeletonFiles, ACorruptOrMissingFileGivesNothingUntilItReads) {
+    kx::SpineFactory factory;
+    EXPECT_EQ(factory.getSkeletonData("broken.json", "hand.atlas", 1.0f), nullptr);
+    EXPECT_TRUE(kit.logContains("can not read the skeleton broken.json"));
+    EXPECT_EQ(factory.getSkeletonData("hand.json", "nowhere.atlas", 1.0f), nullptr);
+    EXPECT_TRUE(kit.logContains("can not read the atlas nowhere.atlas"));
+
+    write("broken.json", kSkeleton);
+    EXPECT_NE(factory.getSkeletonData("broken.json", "hand.atlas", 1.0f), nullptr);
 }
 
 } // namespace
