@@ -1,26 +1,30 @@
 #include "plugins/QuillfenPluginManager.h"
 
+#include <utility>
+
 namespace quillfen::plugin {
 
 namespace {
 
-std::unique_ptr<QuillfenPluginManager>& instanceSlot() {
-    static std::unique_ptr<QuillfenPluginManager> instance;
+// A plain pointer, never destroyed at exit: services that the locator destroys
+// at exit still unload their plug-ins through it.
+QuillfenPluginManager*& instanceSlot() {
+    static QuillfenPluginManager* instance = nullptr;
     return instance;
 }
 
 } // namespace
 
 QuillfenPluginManager* QuillfenPluginManager::getInstance() {
-    std::unique_ptr<QuillfenPluginManager>& instance = instanceSlot();
+    QuillfenPluginManager*& instance = instanceSlot();
     if (!instance) {
-        instance.reset(new QuillfenPluginManager());
+        instance = new QuillfenPluginManager();
     }
-    return instance.get();
+    return instance;
 }
 
 void QuillfenPluginManager::end() {
-    instanceSlot().reset();
+    delete std::exchange(instanceSlot(), nullptr);
 }
 
 QuillfenPluginManager::QuillfenPluginManager() : engineManager_(stage::plugin::PluginManager::getInstance()) {

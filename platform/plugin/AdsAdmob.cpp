@@ -41,6 +41,10 @@ const AdsAdmob::AdView* AdsAdmob::findAdView(const std::string& adId) const {
     return found == views_.end() ? nullptr : &found->second;
 }
 
+const std::vector<std::string>& AdsAdmob::getLoadRequests() const {
+    return loadRequests_;
+}
+
 void AdsAdmob::defineViewMethods() {
     const auto create = [this](const PluginParams& p) {
         createView(p[0].getStringValue(), p[1].getIntValue(), p[2].getIntValue());
@@ -132,6 +136,7 @@ AdsAdmobSettings::ScreenSize AdsAdmob::screenSize() const {
 }
 
 void AdsAdmob::load(FullScreenKind kind, const std::string& adId) {
+    loadRequests_.push_back((kind == FullScreenKind::Interstitial ? "interstitial:" : "rewarded:") + adId);
     thread_.post(settings_.loadDelay, [this, kind, adId] {
         const bool interstitial = kind == FullScreenKind::Interstitial;
         if (settings_.fill == AdsAdmobSettings::Fill::NoFill) {

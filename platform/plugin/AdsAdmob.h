@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/plugin/AdsAdmobSettings.h"
 #include "platform/plugin/DelayedTaskThread.h"
@@ -34,6 +35,8 @@ public:
     const std::string& getApplicationId() const;
     // The created banner or native ad of that id, or nothing.
     const AdView* findAdView(const std::string& adId) const;
+    // Every interstitial and rewarded-video load asked for, in order ("interstitial:" or "rewarded:" and the id).
+    const std::vector<std::string>& getLoadRequests() const;
 
 private:
     enum class FullScreenKind { Interstitial, Rewarded };
@@ -56,6 +59,7 @@ private:
     AdsAdmobSettings settings_;
     std::string applicationId_;
     std::map<std::string, AdView> views_;
+    std::vector<std::string> loadRequests_;
     std::mutex loadedMutex_;
     bool interstitialLoaded_ = false;
     bool rewardedLoaded_ = false;

@@ -10,23 +10,25 @@ namespace stage::plugin {
 
 namespace {
 
-std::unique_ptr<PluginManager>& instanceSlot() {
-    static std::unique_ptr<PluginManager> instance;
+// A plain pointer, never destroyed at exit: holders destroyed at exit still
+// unload their plug-ins through it.
+PluginManager*& instanceSlot() {
+    static PluginManager* instance = nullptr;
     return instance;
 }
 
 } // namespace
 
 PluginManager* PluginManager::getInstance() {
-    std::unique_ptr<PluginManager>& instance = instanceSlot();
+    PluginManager*& instance = instanceSlot();
     if (!instance) {
-        instance.reset(new PluginManager());
+        instance = new PluginManager();
     }
-    return instance.get();
+    return instance;
 }
 
 void PluginManager::end() {
-    instanceSlot().reset();
+    delete std::exchange(instanceSlot(), nullptr);
 }
 
 PluginManager::PluginManager() {
@@ -37,7 +39,8 @@ PluginManager::~PluginManager() = default;
 
 std::shared_ptr<PluginProtocol> PluginManager::loadPlugin(const std::string& name) {
     if (const auto loaded = loaded_.find(name); loaded != loaded_.end()) {
-        return loaded->second;
+        ++loaded->second.loads;
+        return loaded->second.plugin;
     }
     const auto creator = creators_.find(name);
     if (creator == creators_.end()) {
@@ -46,13 +49,17 @@ std::shared_ptr<PluginProtocol> PluginManager::loadPlugin(const std::string& nam
     }
     std::shared_ptr<PluginProtocol> plugin = creator->second();
     if (plugin) {
-        loaded_[name] = plugin;
+        loaded_[name] = Loaded{plugin, 1};
     }
     return plugin;
 }
 
 void PluginManager::unloadPlugin(const std::string& name) {
-    loaded_.erase(name);
+    const auto loaded = loaded_.find(name);
+    if (loaded != loaded_.end() && --loaded->second.loads == 0) {
+        const std::shared_ptr<PluginProtocol> plugin = std::move(loaded->second.plugin);
+        loaded_.erase(loaded);
+    }
 }
 
 bool PluginManager::isLoaded(const std::string& name) const {

@@ -9,9 +9,9 @@
 
 namespace stage::plugin {
 
-// Loads plug-ins by their name and keeps each loaded one until it is unloaded
-// or the manager ends. Holders of a loaded plug-in keep a weak reference: after
-// the unload they find it gone instead of dangling.
+// Loads plug-ins by their name and keeps each loaded one until every load of it
+// is matched by an unload, or the manager ends. Holders of a loaded plug-in keep
+// a weak reference: after the unload they find it gone instead of dangling.
 class PluginManager {
 public:
     using Creator = std::function<std::shared_ptr<PluginProtocol>()>;
@@ -24,8 +24,8 @@ public:
     PluginManager(const PluginManager&) = delete;
     PluginManager& operator=(const PluginManager&) = delete;
 
-    // The loaded plug-in of that name (loading it first), or null for a name
-    // that no plug-in answers to.
+    // The plug-in of that name (the one already loaded, or a new one), or null
+    // for a name that no plug-in answers to.
     std::shared_ptr<PluginProtocol> loadPlugin(const std::string& name);
     void unloadPlugin(const std::string& name);
     bool isLoaded(const std::string& name) const;
@@ -38,7 +38,12 @@ private:
     void registerDesktopPlugins();
 
     std::map<std::string, Creator> creators_;
-    std::map<std::string, std::shared_ptr<PluginProtocol>> loaded_;
+    struct Loaded {
+        std::shared_ptr<PluginProtocol> plugin;
+        int loads = 0;
+    };
+
+    std::map<std::string, Loaded> loaded_;
 };
 
 } // namespace stage::plugin

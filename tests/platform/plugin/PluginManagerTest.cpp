@@ -17,10 +17,22 @@ TEST_F(PluginManagerTest, LoadsTheDesktopPluginsByNameOnce) {
     PluginManager* manager = PluginManager::getInstance();
     const std::shared_ptr<PluginProtocol> ads = manager->loadPlugin("AdsAdmob");
     ASSERT_NE(std::dynamic_pointer_cast<AdsAdmob>(ads), nullptr);
-    EXPECT_EQ(manager->loadPlugin("AdsAdmob"), ads);
+    EXPECT_EQ(manager->loadPlugin("AdsAdmob"), ads); // the loaded one
     EXPECT_NE(std::dynamic_pointer_cast<AnalyticsGoogle>(manager->loadPlugin("AnalyticsGoogle")), nullptr);
     EXPECT_EQ(manager->loadPlugin("AdsVungle"), nullptr);
     EXPECT_EQ(manager->loadPlugin(""), nullptr);
+}
+
+TEST_F(PluginManagerTest, APluginStaysUntilEachLoadIsUnloaded) {
+    PluginManager* manager = PluginManager::getInstance();
+    const std::weak_ptr<PluginProtocol> ads = manager->loadPlugin("AdsAdmob");
+    manager->loadPlugin("AdsAdmob");
+    manager->unloadPlugin("AdsAdmob");
+    EXPECT_FALSE(ads.expired());
+    manager->unloadPlugin("AdsAdmob");
+    EXPECT_TRUE(ads.expired());
+    manager->unloadPlugin("AdsAdmob"); // one unload too many changes nothing
+    EXPECT_FALSE(manager->isLoaded("AdsAdmob"));
 }
 
 TEST_F(PluginManagerTest, UnloadAndEndFreeThePlugins) {
