@@ -57,6 +57,34 @@ std::map<std::string, std::map<std::string, std::string>> dictionaries(const std
     return result;
 }
 
+// The "%" that take an argument ("%%" is a literal "%").
+int argumentCount(const std::string& text) {
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        if (i + 1 < text.size() && text[i + 1] == '%') ++i;
+        else ++count;
+    }
+    return count;
+}
+
+void compareArguments(const std::map<std::string, std::map<std::string, std::string>>& texts,
+                      std::vector<std::string>& problems) {
+    if (texts.size() < 2) return;
+    const auto& [firstLanguage, first] = *texts.begin();
+    for (const auto& [language, dictionary] : texts) {
+        if (language == firstLanguage) continue;
+        for (const auto& [key, text] : dictionary) {
+            auto other = first.find(key);
+            if (other != first.end() && argumentCount(text) != argumentCount(other->second)) {
+                problems.push_back("text key " + key + " takes " + std::to_string(argumentCount(other->second)) +
+                                   " arguments in the " + firstLanguage + " dictionary but " +
+                                   std::to_string(argumentCount(text)) + " in the " + language + " one");
+            }
+        }
+    }
+}
+
 void compareKeys(const std::map<std::string, std::map<std::string, std::string>>& texts,
                  std::vector<std::string>& problems) {
     for (const auto& [language, dictionary] : texts) {
@@ -97,6 +125,7 @@ std::vector<std::string> AssetCheck::problems(const std::vector<Requirement>& re
     std::set<std::string> frames = sheetFrames(built_.sheets, found);
     auto texts = dictionaries(built_.texts, found);
     compareKeys(texts, found);
+    compareArguments(texts, found);
     for (const Requirement& r : requirements) {
         bool present = true;
         if (r.kind == "frame") present = frames.contains(r.name);

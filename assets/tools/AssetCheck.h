@@ -26,7 +26,8 @@ std::vector<Requirement> readRequirements(const std::string& path);  // throws s
 
 // Compares what was built with what is asked for. Every problem is one line:
 // a missing frame, sound, font or text key, a key that only one dictionary
-// has, a sheet that does not read, a frame in two sheets.
+// has, a text whose two languages take a different number of "%" arguments,
+// a sheet that does not read, a frame in two sheets.
 class AssetCheck {
 public:
     explicit AssetCheck(BuiltAssets built) : built_(std::move(built)) {}

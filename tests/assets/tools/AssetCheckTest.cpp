@@ -13,9 +13,15 @@ namespace fs = std::filesystem;
 namespace assets {
 namespace {
 
-std::string dictionary(const std::vector<std::string>& keys) {
+// Keys, each optionally with its text after a "=".
+std::string dictionary(const std::vector<std::string>& entries) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
-    for (const std::string& key : keys) text += "<key>" + key + "</key><string>text of " + key + "</string>\n";
+    for (const std::string& entry : entries) {
+        std::size_t equals = entry.find('=');
+        std::string key = entry.substr(0, equals);
+        std::string value = equals == std::string::npos ? "text of " + key : entry.substr(equals + 1);
+        text += "<key>" + key + "</key><string>" + value + "</string>\n";
+    }
     return text + "</dict>\n</plist>\n";
 }
 
@@ -81,6 +87,13 @@ TEST_F(AssetCheckTest, FailsWhenTheDictionariesDifferInKeys) {
     EXPECT_THAT(problems({}), testing::UnorderedElementsAre(
                                   "text key option_on is in the vi dictionary but not in the en one",
                                   "text key option_off is in the en dictionary but not in the vi one"));
+}
+
+TEST_F(AssetCheckTest, FailsWhenATranslationTakesAnotherNumberOfArguments) {
+    writeDictionaries({"player_name_0", "goal=Mục tiêu: % điểm", "share=100%%"},
+                      {"player_name_0", "goal=Goal: points", "share=100%%"});
+    EXPECT_THAT(problems({}), testing::ElementsAre(
+                                  "text key goal takes 0 arguments in the en dictionary but 1 in the vi one"));
 }
 
 TEST_F(AssetCheckTest, ReadsSheetsUpToTheFirstMissingOneLikeTheApp) {
