@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <random>
 #include <utility>
 
 namespace engine::core {
@@ -33,6 +34,13 @@ void shuffle(RandomIt first, RandomIt last, Engine& engine) {
         using std::swap;
         swap(first[i], first[j]);
     }
+}
+
+// A seed for std::minstd_rand from the system's random device: 1..2147483646.
+inline std::uint32_t getSystemSeed() {
+    std::random_device device("/dev/urandom");
+    const std::uint32_t seed = static_cast<std::uint32_t>(device()) % 2147483647u;
+    return seed == 0 ? 1 : seed;
 }
 
 } // namespace engine::core
