@@ -11,6 +11,7 @@ bool AtlasAttachmentLoader::newRegionAttachment(const std::string& name, const s
   }
   out.name = name;
   out.region = region;
+  out.page = &atlas_.getPages()[region->page];
   return true;
 }
 

@@ -31,6 +31,7 @@ struct SlotData {
 struct RegionAttachment {
   std::string name;
   const AtlasRegion* region = nullptr;
+  const AtlasPage* page = nullptr;
   float x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, width = 0, height = 0;
 };
 
