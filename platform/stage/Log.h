@@ -1,17 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <string>
 #include <string_view>
 
 namespace stage {
 
-// The engine's log. Lines go to standard error unless a capture hook takes them (tests, the
-// Android log stand-in). Priorities follow the Android log: 2 verbose .. 6 error, 7 fatal.
+// The engine's log: lines go to the system log (platform/android's stand-in, where
+// stage::LogCapture records them in tests). Priorities follow it: 2 verbose .. 6 error, 7 fatal.
 class Log {
  public:
-  using Sink = std::function<void(int priority, const std::string& tag, const std::string& text)>;
-
   static constexpr int Verbose = 2;
   static constexpr int Debug = 3;
   static constexpr int Info = 4;
@@ -28,9 +24,6 @@ class Log {
   static void printf(int priority, const char* format, ...) __attribute__((format(printf, 2, 3)));
   // One assertion line at error priority; execution continues.
   static void assertion(std::string_view sourcePath, std::string_view function, int line);
-  // Installs the hook that receives every line instead of standard error; returns the previous
-  // one. An empty hook restores standard error.
-  static Sink setSink(Sink sink);
 };
 
 }  // namespace stage

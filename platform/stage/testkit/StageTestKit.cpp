@@ -17,9 +17,6 @@ namespace stage {
 StageTestKit::StageTestKit() : StageTestKit({960, 640}) {}
 
 StageTestKit::StageTestKit(const Size& frameSize, const Size& designSize) {
-  previousSink_ = Log::setSink([this](int priority, const std::string& tag, const std::string& text) {
-    log_.push_back({priority, tag, text});
-  });
   Director::destroyInstance();
   Random::seed(1);
   View* view = View::createHeadless("stage test", frameSize);
@@ -31,7 +28,6 @@ StageTestKit::StageTestKit(const Size& frameSize, const Size& designSize) {
 StageTestKit::~StageTestKit() {
   Director::destroyInstance();
   FileUtils::destroyInstance();
-  Log::setSink(previousSink_);
 }
 
 void StageTestKit::runScene(Scene* scene) {
@@ -76,7 +72,7 @@ void StageTestKit::pressBack() {
 }
 
 bool StageTestKit::logContains(const std::string& fragment) const {
-  for (const LogLine& line : log_) {
+  for (const LogLine& line : log_.lines()) {
     if (line.text.find(fragment) != std::string::npos || line.tag.find(fragment) != std::string::npos) return true;
   }
   return false;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/stage/Log.h"
+#include "platform/android/AndroidLog.h"
 #include "platform/stage/Size.h"
 #include "platform/stage/Vec2.h"
 
@@ -18,12 +18,6 @@ class Scene;
 class StageTestKit {
  public:
   static constexpr float FrameDelta = 1.0f / 60.0f;
-
-  struct LogLine {
-    int priority;
-    std::string tag;
-    std::string text;
-  };
 
   // A 960 x 640 frame with the design resolution 480 x 320 at fixed height; the shared random
   // generator seeded with 1.
@@ -49,7 +43,9 @@ class StageTestKit {
   // Press and release of the back key (code 6) within the next frame.
   void pressBack();
 
-  const std::vector<LogLine>& logLines() const { return log_; }
+  // The lines logged since the kit was made (or cleared).
+  std::vector<LogLine> logLines() const { return log_.lines(); }
+  // True when a line's tag or text contains `fragment`.
   bool logContains(const std::string& fragment) const;
   void clearLog() { log_.clear(); }
 
@@ -58,8 +54,7 @@ class StageTestKit {
   std::string describeTree(const Node* root = nullptr) const;
 
  private:
-  std::vector<LogLine> log_;
-  Log::Sink previousSink_;
+  LogCapture log_;
 };
 
 }  // namespace stage
