@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace stage {
@@ -8,6 +10,8 @@ namespace stage {
 // stage::LogCapture records them in tests). Priorities follow it: 2 verbose .. 6 error, 7 fatal.
 class Log {
  public:
+  using Sink = std::function<void(int priority, const std::string& tag, const std::string& text)>;
+
   static constexpr int Verbose = 2;
   static constexpr int Debug = 3;
   static constexpr int Info = 4;
@@ -24,6 +28,9 @@ class Log {
   static void printf(int priority, const char* format, ...) __attribute__((format(printf, 2, 3)));
   // One assertion line at error priority; execution continues.
   static void assertion(std::string_view sourcePath, std::string_view function, int line);
+  // Installs a hook that also receives every engine line (after the system log); returns the
+  // previous one. An empty hook removes it.
+  static Sink setSink(Sink sink);
 };
 
 }  // namespace stage
