@@ -35,7 +35,9 @@ public:
     Pool& operator=(const Pool&) = delete;
 
     /// Lends an object: a free one if there is one, otherwise a new one (null when the creator
-    /// could make none). The pool keeps its reference.
+    /// could make none). The pool keeps its reference; like every engine `create`, the object
+    /// comes with one more that the autorelease pool drops at the end of the frame, so that it is
+    /// not taken back before the caller has had the frame to hold it.
     T* pop() {
         check_for_unused_instances();
         if (free_.empty()) {
@@ -48,6 +50,8 @@ public:
         T* object = free_.front();
         free_.pop_front();
         lent_.push_back(object);
+        object->retain();
+        object->autorelease();
         return object;
     }
 

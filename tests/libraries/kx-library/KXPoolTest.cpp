@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "libraries/kx-library/KXPool.h"
@@ -11,7 +12,7 @@ namespace {
 /// autorelease pool has drained, so that the pool's reference is its only one.
 class Counted {
 public:
-    explicit Counted(int& alive) : alive_(alive) { ++alive_; }
+    Counted(int& alive, std::vector<Counted*>& autoreleased) : alive_(alive), autoreleased_(autoreleased) { ++alive_; }
     ~Counted() { --alive_; }
     void retain() { ++references_; }
     void release() {
@@ -19,28 +20,39 @@ public:
             delete this;
         }
     }
+    void autorelease() { autoreleased_.push_back(this); }
     int getReferenceCount() const { return references_; }
     int recycled = 0;
 
 private:
     int& alive_;
+    std::vector<Counted*>& autoreleased_;
     int references_ = 0;
 };
 
 struct PoolFixture : ::testing::Test {
     int alive = 0;
     int created = 0;
+    std::vector<Counted*> autoreleased;
     std::unique_ptr<kx::Pool<Counted>> pool = std::make_unique<kx::Pool<Counted>>(
         [this] {
             ++created;
-            return new Counted(alive);
+            return new Counted(alive, autoreleased);
         },
         [](Counted* object) { ++object->recycled; });
+
+    /// The end of a frame: the references handed out with lent objects go.
+    void endFrame() {
+        for (Counted* object : std::exchange(autoreleased, {})) {
+            object->release();
+        }
+    }
 
     /// Lends an object that the caller holds (as a parent holds a child) until it lets go.
     Counted* lend() {
         Counted* object = pool->pop();
         object->retain();
+        endFrame();
         return object;
     }
     void letGo(Counted* object) { object->release(); }
@@ -55,6 +67,7 @@ TEST_F(PoolFixture, AnObjectLentReturnedAndLentAgainIsOneObjectLentOnce) {
     EXPECT_EQ(pool->freeCount(), 1u);
 
     Counted* again = pool->pop();
+    endFrame();
     EXPECT_EQ(again, first);
     EXPECT_EQ(pool->lentCount(), 1u);
     EXPECT_EQ(again->recycled, 1);
@@ -105,6 +118,15 @@ TEST_F(PoolFixture, ThePoolReleasesWhatItHoldsWhenItEnds) {
     EXPECT_EQ(held->getReferenceCount(), 1);
     held->release();
     EXPECT_EQ(alive, 0);
+}
+
+TEST_F(PoolFixture, AnObjectLentInThisFrameIsNotTakenBackBeforeItEnds) {
+    Counted* first = pool->pop();
+    Counted* second = pool->pop();
+    EXPECT_NE(first, second);
+    endFrame();
+    EXPECT_EQ(pool->pop(), first) << "nobody held it";
+    endFrame();
 }
 
 TEST(Pool, ACreatorThatMakesNothingLendsNothing) {
