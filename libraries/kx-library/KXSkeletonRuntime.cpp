@@ -40,6 +40,10 @@ SkeletonRuntime::SkeletonData* SkeletonRuntime::readSkeletonData(AttachmentLoade
     return data;
 }
 
+SkeletonRuntime::Animation* SkeletonRuntime::createAnimation(SkeletonData* data) {
+    return Animation::createWithData(data);
+}
+
 void SkeletonRuntime::disposeAtlas(Atlas* atlas) {
     delete atlas;
 }

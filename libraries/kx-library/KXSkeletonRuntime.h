@@ -4,6 +4,7 @@
 
 #include "platform/skeleton/Atlas.h"
 #include "platform/skeleton/AtlasAttachmentLoader.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/skeleton/SkeletonData.h"
 
 namespace kx::detail {
@@ -15,11 +16,14 @@ public:
     using Atlas = skeleton::Atlas;
     using AttachmentLoader = skeleton::AtlasAttachmentLoader;
     using SkeletonData = skeleton::SkeletonData;
+    using Animation = skeleton::SkeletonAnimation;
 
     Atlas* readAtlas(const std::string& atlasFile, std::string& error);
     AttachmentLoader* createAttachmentLoader(Atlas* atlas);
     SkeletonData* readSkeletonData(AttachmentLoader* loader, const std::string& dataFile, float scale,
                                    std::string& error);
+    /// A new animation node (autoreleased) on the data, which it does not own.
+    Animation* createAnimation(SkeletonData* data);
     void disposeAtlas(Atlas* atlas);
     void disposeAttachmentLoader(AttachmentLoader* loader);
     void disposeSkeletonData(SkeletonData* data);

@@ -159,6 +159,14 @@ TEST_F(SkeletonFiles, TheRuntimesDataIsSharedPerScale) {
     EXPECT_FLOAT_EQ(half->width, 60.0f);
     EXPECT_FLOAT_EQ(whole->width, 120.0f);
     EXPECT_EQ(factory.getAtlas("hand.atlas")->findRegion("hand")->height, 48);
+
+    skeleton::SkeletonAnimation* first = factory.createAnimation("hand.json", "hand.atlas", 0.5f);
+    skeleton::SkeletonAnimation* second = factory.createAnimation("hand.json", "hand.atlas", 0.5f);
+    ASSERT_TRUE(first != nullptr && second != nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(&first->getSkeleton()->getData(), half);
+    EXPECT_EQ(&second->getSkeleton()->getData(), half);
+    EXPECT_EQ(factory.createAnimation("broken.json", "hand.atlas", 0.5f), nullptr);
 }
 
 TEST_F(SkeletonFiles, ACorruptOrMissingFileGivesNothingUntilItReads) {
