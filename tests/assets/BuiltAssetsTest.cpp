@@ -3,7 +3,10 @@
 #include "assets/tools/PngImage.h"
 #include "assets/tools/SheetPlist.h"
 #include "assets/tools/SoundRecipe.h"
+#include "assets/tools/StringsPlist.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
@@ -13,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -76,6 +80,48 @@ TEST(BuiltSheets, HoldEveryCardFrameInsideItsTexture) {
         EXPECT_EQ(frames[name].sourceWidth, 120) << name << ": 60 points at content scale 2";
         EXPECT_EQ(frames[name].sourceHeight, 168) << name;
     }
+}
+
+// The code points of a UTF-8 text.
+std::vector<char32_t> codePoints(const std::string& text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        char32_t point = length == 1 ? lead : lead & (0x3f >> (length - 1));
+        for (int k = 1; k < length; ++k) point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+        points.push_back(point);
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+TEST(BuiltFonts, EveryFontHasEveryCharacterOfBothDictionaries) {
+    std::set<char32_t> characters;
+    for (const char* language : {"vi", "en"}) {
+        fs::path path = kResources / "Resources-main/configs" / (std::string(language) + ".lproj") / "strings.plist";
+        for (const auto& [key, text] : readStringsPlist(path.string())) {
+            for (char32_t c : codePoints(text)) characters.insert(c);
+        }
+    }
+    ASSERT_TRUE(characters.contains(U'ư') && characters.contains(U'♠'));
+    FT_Library library;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    int fonts = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kResources / "Resources-gen/fonts")) {
+        if (entry.path().extension() != ".ttf") continue;
+        FT_Face face;
+        ASSERT_EQ(FT_New_Face(library, entry.path().c_str(), 0, &face), 0) << entry.path();
+        std::string missing;
+        for (char32_t c : characters) {
+            if (c != U'\n' && FT_Get_Char_Index(face, c) == 0) missing += " U+" + std::to_string(c);
+        }
+        EXPECT_EQ(missing, "") << entry.path().filename() << " lacks these characters";
+        FT_Done_Face(face);
+        ++fonts;
+    }
+    FT_Done_FreeType(library);
+    EXPECT_GE(fonts, 2);
 }
 
 std::string run(const std::string& command, int& status) {
