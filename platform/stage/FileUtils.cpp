@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "platform/stage/Log.h"
+#include "platform/stage/PlistReader.h"
 
 namespace stage {
 namespace {
@@ -130,6 +131,18 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& filenam
   std::string contents;
   readFile(filename, contents);
   return {contents.begin(), contents.end()};
+}
+
+ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {
+  std::string contents;
+  if (!readFile(filename, contents)) return {};
+  return PlistReader::readDictionary(contents, filename);
+}
+
+ValueVector FileUtils::getValueVectorFromFile(const std::string& filename) const {
+  std::string contents;
+  if (!readFile(filename, contents)) return {};
+  return PlistReader::readArray(contents, filename);
 }
 
 bool FileUtils::writeStringToFile(const std::string& text, const std::string& fullPath) const {

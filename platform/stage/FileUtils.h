@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/stage/Value.h"
+
 namespace stage {
 
 // Finds and reads resource files and writes files of the app. A relative name is looked up in
@@ -44,6 +46,9 @@ class FileUtils {
   // Whole-file reads by name; "" or no bytes (and a log line) when the file is missing.
   std::string getStringFromFile(const std::string& filename) const;
   std::vector<unsigned char> getDataFromFile(const std::string& filename) const;
+  // A property-list file read into values; empty (and a log line) when missing or malformed.
+  ValueMap getValueMapFromFile(const std::string& filename) const;
+  ValueVector getValueVectorFromFile(const std::string& filename) const;
   bool writeStringToFile(const std::string& text, const std::string& fullPath) const;
   bool writeDataToFile(const std::vector<unsigned char>& data, const std::string& fullPath) const;
 
