@@ -35,8 +35,8 @@ public:
           finalSelection_(finalSelection),
           cancelled_(cancelled) {}
 
-    // The move of the root's best child; the root's own (last) move when the
-    // root has no child, so that a state without moves never fails.
+    // The move of the root's best child; the default move when the root has
+    // no child, so that a state without moves never fails.
     Action computeAction(Node<State>& root, const Logger& log = {}) {
         const auto start = Clock::now();
         unsigned iterations = 0;

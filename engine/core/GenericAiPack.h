@@ -100,9 +100,12 @@ private:
         if (elapsed <= computation.minimumTime) {
             return false;
         }
+        if (computation.ai->isComputing()) {
+            return false;
+        }
+        // Finished: its move, or none when the search failed.
         move = computation.ai->getComputedMove();
-        // Without a move and without a running search nothing will come.
-        return move.has_value() || !computation.ai->isComputing();
+        return true;
     }
 
     void removeAt(std::size_t index) {
