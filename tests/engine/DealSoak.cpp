@@ -117,10 +117,17 @@ void expectFinishedDeal(const State& end, const core::StateEventVector& events) 
         }
     }
     EXPECT_EQ(gameOvers, 1u);
-    float sum = 0;
     for (unsigned seat = 0; seat < Seats; ++seat) {
         EXPECT_EQ(finishedEvents[seat], 1u) << "seat " << seat;
         EXPECT_FLOAT_EQ(end.getPoints(seat), points[seat]) << "seat " << seat;
+    }
+    expectFinishedState(end);
+}
+
+void expectFinishedState(const State& end) {
+    ASSERT_TRUE(end.isOver());
+    float sum = 0;
+    for (unsigned seat = 0; seat < Seats; ++seat) {
         sum += end.getPoints(seat);
     }
     expectValidRankings(end);

@@ -29,6 +29,10 @@ thirteen::State dealFromSeed(thirteen::PointMode mode, std::uint32_t seed, core:
 // balanced except where two frozen seats leave the Second's point unpaid.
 void expectFinishedDeal(const thirteen::State& end, const core::StateEventVector& events);
 
+// Checks, as test failures, what must hold of every finished state: rankings
+// a valid assignment and casino points balanced (but for the two-frozen case).
+void expectFinishedState(const thirteen::State& end);
+
 // Checks that the hands and the played sets are the 52 cards, each once.
 void expectCardsConserved(const thirteen::State& state, core::CardCollection played);
 
