@@ -76,12 +76,12 @@ void SimpleAudioEngine::end()
 SimpleAudioEngine::SimpleAudioEngine()
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log("SimpleAudioEngine: no audio device: %s", SDL_GetError());
+        Log::printf(Log::Error, "SimpleAudioEngine: no audio device: %s", SDL_GetError());
         return;
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log("SimpleAudioEngine: the mixer does not open: %s", Mix_GetError());
+        Log::printf(Log::Error, "SimpleAudioEngine: the mixer does not open: %s", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -116,7 +116,7 @@ Mix_Music* SimpleAudioEngine::loadMusic(const std::string& file)
     std::string path = resolve(file);
     Mix_Music* music = path.empty() ? nullptr : Mix_LoadMUS(path.c_str());
     if (music == nullptr) {
-        log("SimpleAudioEngine: no music file %s", file.c_str());
+        Log::printf(Log::Error, "SimpleAudioEngine: no music file %s", file.c_str());
         return nullptr;
     }
     musics_.emplace(file, music);
@@ -133,7 +133,7 @@ Mix_Chunk* SimpleAudioEngine::loadEffect(const std::string& file)
     std::string path = resolve(file);
     Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
     if (chunk == nullptr) {
-        log("SimpleAudioEngine: no sound file %s", file.c_str());
+        Log::printf(Log::Error, "SimpleAudioEngine: no sound file %s", file.c_str());
         return nullptr;
     }
     effects_.emplace(file, chunk);
@@ -155,7 +155,7 @@ void SimpleAudioEngine::playBackgroundMusic(const std::string& file, bool loop)
     musicFile_ = file;
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     if (Mix_PlayMusic(music, loop ? -1 : 1) != 0)
-        log("SimpleAudioEngine: music %s does not play: %s", file.c_str(), Mix_GetError());
+        Log::printf(Log::Error, "SimpleAudioEngine: music %s does not play: %s", file.c_str(), Mix_GetError());
 }
 
 void SimpleAudioEngine::stopBackgroundMusic(bool releaseData)

@@ -2,6 +2,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "platform/stage/Director.h"
+#include "platform/stage/View.h"
 #include "platform/stage/gl/GLProgram.h"
 #include "platform/stage/gl/GLProgramCache.h"
 #include "platform/stage/gl/GLProgramState.h"
@@ -34,12 +36,6 @@ GLRenderer::~GLRenderer() {
 
 GLRenderer* GLRenderer::current() { return latest; }
 
-void GLRenderer::setViewport(const Rect& viewportInPixels, int framePixelsWide, int framePixelsHigh) {
-  viewport_ = viewportInPixels;
-  framePixelsWide_ = framePixelsWide;
-  framePixelsHigh_ = framePixelsHigh;
-}
-
 void GLRenderer::setUpBuffers() {
   unsigned context = GLSurface::currentGeneration();
   if (buffersContext_ == context) return;
@@ -54,17 +50,21 @@ void GLRenderer::bindTarget(const Target& target) const {
              GLsizei(target.viewport.size.height));
 }
 
-void GLRenderer::beginFrame(const Size&, const Mat4& projection) {
+// The frame covers the view's frame buffer; the design area is its viewport.
+void GLRenderer::beginFrame(const Size& windowSize, const Mat4& projection) {
   drawCalls_ = 0;
   if (GLSurface::currentGeneration() == 0) return;
+  const View* view = Director::getInstance()->getView();
+  const Size frame = view != nullptr ? view->getFrameSize() : windowSize;
+  const Rect viewport = view != nullptr ? view->getViewport() : Rect(Vec2::zero(), windowSize);
   setUpBuffers();
   transforms_.assign(1, Mat4::identity());
   projections_.assign(1, projection);
   clips_.clear();
   drawingMask_ = false;
-  targets_.assign(1, Target{0, viewport_});
+  targets_.assign(1, Target{0, viewport});
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, framePixelsWide_, framePixelsHigh_);
+  glViewport(0, 0, GLsizei(frame.width), GLsizei(frame.height));
   glDisable(GL_STENCIL_TEST);
   clear(clearColor_);
   bindTarget(targets_.back());

@@ -25,8 +25,6 @@ class GLRenderer : public Renderer {
   // The renderer made last and still alive (the GL view's), or null.
   static GLRenderer* current();
 
-  // Where the design area lands in the default frame buffer, in pixels.
-  void setViewport(const Rect& viewportInPixels, int framePixelsWide, int framePixelsHigh);
   void setClearColor(const Color4F& color) { clearColor_ = color; }
 
   void beginFrame(const Size& windowSize, const Mat4& projection) override;
@@ -82,9 +80,6 @@ class GLRenderer : public Renderer {
   std::vector<Clip> clips_;
   bool drawingMask_ = false;
   GLProgramState* alphaTest_ = nullptr;
-  Rect viewport_;
-  int framePixelsWide_ = 0;
-  int framePixelsHigh_ = 0;
   Color4F clearColor_{0, 0, 0, 1};
   Texture2D* white_ = nullptr;
   unsigned vertexBuffer_ = 0;

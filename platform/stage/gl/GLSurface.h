@@ -4,16 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace stage {
+#include "platform/stage/SurfaceAttributes.h"
 
-struct SurfaceAttributes {
-    int red = 8;
-    int green = 8;
-    int blue = 8;
-    int alpha = 8;
-    int depth = 24;
-    int stencil = 8;
-};
+namespace stage {
 
 // What the desktop window reports between frames, already in the engine's terms.
 struct SurfaceEvent {

@@ -12,9 +12,8 @@
 namespace stage {
 namespace {
 
-template <typename T, typename Init>
-T* createWith(Init init) {
-  auto* node = new T();
+template <typename Init>
+Sprite* made(Sprite* node, Init init) {
   if (!init(node)) {
     node->release();
     return nullptr;
@@ -35,7 +34,7 @@ Sprite::~Sprite() {
 }
 
 Sprite* Sprite::create() {
-  return createWith<Sprite>([](Sprite* s) { return s->init(); });
+  return made(new Sprite(), [](Sprite* s) { return s->init(); });
 }
 
 Sprite* Sprite::create(const std::string& file) {
@@ -54,12 +53,12 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-  return createWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
+  return made(new Sprite(), [&](Sprite* s) { return s->initWithTexture(texture, rect, rotated); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
   if (frame == nullptr) return nullptr;
-  return createWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+  return made(new Sprite(), [&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {

@@ -1,5 +1,6 @@
 #include "platform/stage/http/HttpClient.h"
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -31,6 +32,13 @@ size_t appendBytes(char* data, size_t size, size_t count, void* target)
     auto* bytes = static_cast<std::vector<char>*>(target);
     bytes->insert(bytes->end(), data, data + size * count);
     return size * count;
+}
+
+// libcurl drops a line without a colon; it sends "line;" as the line with an empty value, so
+// every line the caller gives reaches the server.
+std::string headerLine(const std::string& line)
+{
+    return line.find(':') == std::string::npos ? line + ";" : line;
 }
 
 void initializeCurlOnce()
@@ -110,7 +118,7 @@ void HttpClient::performAndDeliver(HttpRequest* request)
         char error[CURL_ERROR_SIZE] = {0};
         curl_slist* headers = nullptr;
         for (const std::string& line : request->getHeaders())
-            headers = curl_slist_append(headers, line.c_str());
+            headers = curl_slist_append(headers, headerLine(line).c_str());
         curl_easy_setopt(curl, CURLOPT_URL, request->getUrl().c_str());
         curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -149,7 +157,7 @@ void HttpClient::performAndDeliver(HttpRequest* request)
         curl_slist_free_all(headers);
         curl_easy_cleanup(curl);
     }
-    Director::getInstance()->getScheduler()->performFunctionInEngineThread([request, outcome] {
+    Director::getInstance()->getScheduler()->runOnEngineThread([request, outcome] {
         auto* response = new HttpResponse(request);
         response->setSucceed(outcome->succeeded);
         response->setResponseCode(outcome->code);

@@ -1,0 +1,187 @@
+#include "platform/stage/http/HttpClient.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "platform/stage/http/HttpRequest.h"
+#include "platform/stage/http/HttpResponse.h"
+#include "platform/stage/testkit/StageTestKit.h"
+
+namespace stage {
+namespace {
+
+// A one-connection-at-a-time HTTP server on 127.0.0.1 that answers every request with a fixed
+// reply (or, when silent, reads the request and never answers). It remembers the last request.
+class LoopbackServer {
+ public:
+  explicit LoopbackServer(std::string reply, bool silent = false) : reply_(std::move(reply)), silent_(silent) {
+    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    int yes = 1;
+    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    ::listen(listener_, 4);
+    thread_ = std::thread([this] { serve(); });
+  }
+  ~LoopbackServer() {
+    stopping_ = true;
+    ::shutdown(listener_, SHUT_RDWR);
+    ::close(listener_);
+    thread_.join();
+  }
+  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string lastRequest() const {
+    while (!received_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return request_;
+  }
+
+ private:
+  void serve() {
+    while (!stopping_) {
+      int connection = ::accept(listener_, nullptr, nullptr);
+      if (connection < 0) return;
+      std::string request;
+      char buffer[4096];
+      while (request.find("\r\n\r\n") == std::string::npos) {
+        ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
+        if (count <= 0) break;
+        request.append(buffer, size_t(count));
+      }
+      request_ = request;
+      received_ = true;
+      if (silent_) {
+        while (!stopping_ && ::recv(connection, buffer, sizeof buffer, 0) > 0) {
+        }
+      } else {
+        ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
+      }
+      ::close(connection);
+    }
+  }
+
+  std::string reply_;
+  bool silent_;
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::atomic<bool> received_{false};
+  std::string request_;
+  std::thread thread_;
+};
+
+// A port on the loopback address where nobody listens.
+int closedPort() {
+  int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  socklen_t length = sizeof address;
+  ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  ::close(probe);
+  return ntohs(address.sin_port);
+}
+
+struct Received {
+  bool called = false;
+  bool onEngineThread = false;
+  bool succeeded = false;
+  long code = 0;
+  std::string body;
+  std::string error;
+  std::string tag;
+};
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  void TearDown() override { HttpClient::destroyInstance(); }
+
+  // Sends a GET and steps frames until its response arrives (at most about 10 s).
+  Received get(const std::string& url, const std::vector<std::string>& headers = {}) {
+    Received received;
+    const auto engineThread = std::this_thread::get_id();
+    HttpRequest* request = HttpRequest::create();
+    request->setRequestType(HttpRequest::Type::Get);
+    request->setUrl(url);
+    request->setTag("picture.png");
+    request->setHeaders(headers);
+    request->setResponseCallback([&](HttpClient*, HttpResponse* response) {
+      received.called = true;
+      received.onEngineThread = std::this_thread::get_id() == engineThread;
+      received.succeeded = response->isSucceed();
+      received.code = response->getResponseCode();
+      received.body = response->getResponseDataString();
+      received.error = response->getErrorBuffer();
+      received.tag = response->getHttpRequest()->getTag();
+    });
+    HttpClient::getInstance()->send(request);
+    for (int frame = 0; frame < 1000 && !received.called; ++frame) {
+      kit_.step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return received;
+  }
+
+  StageTestKit kit_;
+};
+
+TEST_F(HttpClientTest, GetSendsTheHeaderLinesAndDeliversBodyAndCodeOnTheEngineThread) {
+  LoopbackServer server("HTTP/1.1 200 OK\r\nContent-Length: 11\r\nConnection: close\r\n\r\n{\"Code\":0}\n");
+  Received received = get(server.url("/qrev/verify?partner=vorga"),
+                          {"INFO|Pixel 7|abc", "Content-Type: application/json; charset=utf-8"});
+  ASSERT_TRUE(received.called);
+  EXPECT_TRUE(received.onEngineThread);
+  EXPECT_TRUE(received.succeeded);
+  EXPECT_EQ(received.code, 200);
+  EXPECT_EQ(received.body, "{\"Code\":0}\n");
+  EXPECT_EQ(received.tag, "picture.png");
+  const std::string request = server.lastRequest();
+  EXPECT_EQ(request.rfind("GET /qrev/verify?partner=vorga HTTP/1.1\r\n", 0), 0u) << request;
+  // A line without a colon goes out as a header with an empty value.
+  EXPECT_NE(request.find("\r\nINFO|Pixel 7|abc:\r\n"), std::string::npos) << request;
+  EXPECT_NE(request.find("\r\nContent-Type: application/json; charset=utf-8\r\n"), std::string::npos) << request;
+}
+
+TEST_F(HttpClientTest, AnErrorStatusKeepsItsBodyButIsNotASuccess) {
+  LoopbackServer server("HTTP/1.1 404 Not Found\r\nContent-Length: 4\r\nConnection: close\r\n\r\ngone");
+  Received received = get(server.url("/missing.png"));
+  ASSERT_TRUE(received.called);
+  EXPECT_FALSE(received.succeeded);
+  EXPECT_EQ(received.code, 404);
+  EXPECT_EQ(received.body, "gone");
+}
+
+TEST_F(HttpClientTest, ARefusedConnectionIsAFailureWithAnErrorText) {
+  Received received = get("http://127.0.0.1:" + std::to_string(closedPort()) + "/");
+  ASSERT_TRUE(received.called);
+  EXPECT_TRUE(received.onEngineThread);
+  EXPECT_FALSE(received.succeeded);
+  EXPECT_EQ(received.code, 0);
+  EXPECT_FALSE(received.error.empty());
+}
+
+TEST_F(HttpClientTest, AServerThatNeverAnswersEndsInATimeoutFailure) {
+  LoopbackServer server("", true);
+  HttpClient::getInstance()->setTimeoutForRead(1);
+  Received received = get(server.url("/slow"));
+  ASSERT_TRUE(received.called);
+  EXPECT_FALSE(received.succeeded);
+  EXPECT_NE(received.error.find("timed out"), std::string::npos) << received.error;
+}
+
+}  // namespace
+}  // namespace stage
