@@ -13,23 +13,23 @@ namespace stage {
 // One FreeType library and each TrueType face opened once, by file path. A face is shared
 // by every label of that font; its pixel size is set by whoever rasterises with it.
 class FontCache {
-public:
-    static FontCache& getInstance();
+ public:
+  static FontCache& getInstance();
 
-    // The face of the file, or null when the file is not a font FreeType can read.
-    FT_FaceRec_* getFace(const std::string& path);
-    FT_LibraryRec_* getLibrary() const { return library_; }
-    void clear();
+  // The face of the file, or null when the file is not a font FreeType can read.
+  FT_FaceRec_* getFace(const std::string& path);
+  FT_LibraryRec_* getLibrary() const { return library_; }
+  void clear();
 
-    // The free font every missing font name falls back to.
-    static std::string fallbackFontFile();
+  // The free font every missing font name falls back to.
+  static std::string fallbackFontFile();
 
-private:
-    FontCache();
-    ~FontCache();
+ private:
+  FontCache();
+  ~FontCache();
 
-    FT_LibraryRec_* library_ = nullptr;
-    std::map<std::string, FT_FaceRec_*> faces_;
+  FT_LibraryRec_* library_ = nullptr;
+  std::map<std::string, FT_FaceRec_*> faces_;
 };
 
-} // namespace stage
+}  // namespace stage

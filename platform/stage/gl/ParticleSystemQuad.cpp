@@ -168,8 +168,8 @@ void ParticleSystemQuad::addParticle() {
                     vary(endColor_.b, endColorVariance_.b), vary(endColor_.a, endColorVariance_.a));
   const float life = std::max(particle.timeToLive, 0.0001f);
   particle.color = start;
-  particle.deltaColor = Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
-                                (end.a - start.a) / life);
+  particle.deltaColor =
+      Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life, (end.a - start.a) / life);
   particle.size = std::max(0.0f, vary(startSize_, startSizeVariance_));
   const float endSize = endSize_ < 0 ? particle.size : std::max(0.0f, vary(endSize_, endSizeVariance_));
   particle.deltaSize = (endSize - particle.size) / life;

@@ -1,9 +1,9 @@
 #include "platform/stage/gl/RenderTexture.h"
 
-#include <cmath>
-
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
+
+#include <cmath>
 
 #include "platform/stage/Director.h"
 #include "platform/stage/Log.h"

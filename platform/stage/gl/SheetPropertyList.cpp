@@ -1,7 +1,6 @@
 #include "platform/stage/gl/SheetPropertyList.h"
 
 #include <cstdlib>
-
 #include <pugixml.hpp>
 
 namespace stage {

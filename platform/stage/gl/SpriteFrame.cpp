@@ -44,8 +44,6 @@ Rect SpriteFrame::getRectInPixels() const {
   return Rect(rect_.origin * scale, rect_.size * scale);
 }
 
-SpriteFrame* SpriteFrame::clone() const {
-  return createWithTexture(texture_, rect_, rotated_, offset_, originalSize_);
-}
+SpriteFrame* SpriteFrame::clone() const { return createWithTexture(texture_, rect_, rotated_, offset_, originalSize_); }
 
 }  // namespace stage

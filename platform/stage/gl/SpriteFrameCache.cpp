@@ -87,8 +87,8 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const std::string& te
     }
   }
   // Sheets give pixels; frames keep points.
-  const float toPoints = texture->getPixelsWide() > 0 ? texture->getContentSize().width / float(texture->getPixelsWide())
-                                                      : 1.0f;
+  const float toPoints =
+      texture->getPixelsWide() > 0 ? texture->getContentSize().width / float(texture->getPixelsWide()) : 1.0f;
   for (const auto& [name, entry] : sheet.find("frames")->dictionary) {
     const bool newStyle = entry.find("textureRect") != nullptr;
     Rect rect = parseRect(entry.string(newStyle ? "textureRect" : "frame"));
@@ -97,8 +97,8 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const std::string& te
     bool rotated = entry.boolean(newStyle ? "textureRotated" : "rotated");
     Size original(source.x, source.y);
     if (original.width <= 0 || original.height <= 0) original = rect.size;
-    SpriteFrame* frame = SpriteFrame::createWithTexture(
-        texture, Rect(rect.origin * toPoints, rect.size * toPoints), rotated, offset * toPoints, original * toPoints);
+    SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(rect.origin * toPoints, rect.size * toPoints),
+                                                        rotated, offset * toPoints, original * toPoints);
     addSpriteFrame(frame, name);
   }
   loadedSheets_.insert(path);

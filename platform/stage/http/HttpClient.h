@@ -15,31 +15,31 @@ class HttpResponse;
 // worker thread; each response reaches its request's callback on the engine thread, at
 // the start of a later frame.
 class HttpClient {
-public:
-    static HttpClient* getInstance();
-    static void destroyInstance();
+ public:
+  static HttpClient* getInstance();
+  static void destroyInstance();
 
-    // The client keeps the request until its response has been handed over.
-    void send(HttpRequest* request);
-    void setTimeoutForConnect(int seconds) { connectTimeout_ = seconds; }
-    int getTimeoutForConnect() const { return connectTimeout_; }
-    void setTimeoutForRead(int seconds) { readTimeout_ = seconds; }
-    int getTimeoutForRead() const { return readTimeout_; }
+  // The client keeps the request until its response has been handed over.
+  void send(HttpRequest* request);
+  void setTimeoutForConnect(int seconds) { connectTimeout_ = seconds; }
+  int getTimeoutForConnect() const { return connectTimeout_; }
+  void setTimeoutForRead(int seconds) { readTimeout_ = seconds; }
+  int getTimeoutForRead() const { return readTimeout_; }
 
-private:
-    HttpClient();
-    ~HttpClient();
+ private:
+  HttpClient();
+  ~HttpClient();
 
-    void work();
-    void performAndDeliver(HttpRequest* request);
+  void work();
+  void performAndDeliver(HttpRequest* request);
 
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<HttpRequest*> queue_;
-    bool stopping_ = false;
-    std::atomic<int> connectTimeout_{30};
-    std::atomic<int> readTimeout_{60};
-    std::thread worker_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<HttpRequest*> queue_;
+  bool stopping_ = false;
+  std::atomic<int> connectTimeout_{30};
+  std::atomic<int> readTimeout_{60};
+  std::thread worker_;
 };
 
-} // namespace stage
+}  // namespace stage

@@ -2,11 +2,10 @@
 
 namespace stage {
 
-HttpRequest* HttpRequest::create()
-{
-    auto* request = new HttpRequest();
-    request->autorelease();
-    return request;
+HttpRequest* HttpRequest::create() {
+  auto* request = new HttpRequest();
+  request->autorelease();
+  return request;
 }
 
-} // namespace stage
+}  // namespace stage

@@ -12,33 +12,33 @@ class HttpClient;
 class HttpResponse;
 
 class HttpRequest : public Ref {
-public:
-    enum class Type { Get, Post, Put, Delete, Unknown };
-    using ResponseCallback = std::function<void(HttpClient*, HttpResponse*)>;
+ public:
+  enum class Type { Get, Post, Put, Delete, Unknown };
+  using ResponseCallback = std::function<void(HttpClient*, HttpResponse*)>;
 
-    static HttpRequest* create();
+  static HttpRequest* create();
 
-    void setRequestType(Type type) { type_ = type; }
-    Type getRequestType() const { return type_; }
-    void setUrl(const std::string& url) { url_ = url; }
-    const std::string& getUrl() const { return url_; }
-    void setTag(const std::string& tag) { tag_ = tag; }
-    const std::string& getTag() const { return tag_; }
-    // Whole header lines, such as "Content-Type: application/json".
-    void setHeaders(const std::vector<std::string>& headers) { headers_ = headers; }
-    const std::vector<std::string>& getHeaders() const { return headers_; }
-    void setRequestData(const char* data, size_t length) { data_.assign(data, data + length); }
-    const std::vector<char>& getRequestData() const { return data_; }
-    void setResponseCallback(ResponseCallback callback) { callback_ = std::move(callback); }
-    const ResponseCallback& getResponseCallback() const { return callback_; }
+  void setRequestType(Type type) { type_ = type; }
+  Type getRequestType() const { return type_; }
+  void setUrl(const std::string& url) { url_ = url; }
+  const std::string& getUrl() const { return url_; }
+  void setTag(const std::string& tag) { tag_ = tag; }
+  const std::string& getTag() const { return tag_; }
+  // Whole header lines, such as "Content-Type: application/json".
+  void setHeaders(const std::vector<std::string>& headers) { headers_ = headers; }
+  const std::vector<std::string>& getHeaders() const { return headers_; }
+  void setRequestData(const char* data, size_t length) { data_.assign(data, data + length); }
+  const std::vector<char>& getRequestData() const { return data_; }
+  void setResponseCallback(ResponseCallback callback) { callback_ = std::move(callback); }
+  const ResponseCallback& getResponseCallback() const { return callback_; }
 
-private:
-    Type type_ = Type::Unknown;
-    std::string url_;
-    std::string tag_;
-    std::vector<std::string> headers_;
-    std::vector<char> data_;
-    ResponseCallback callback_;
+ private:
+  Type type_ = Type::Unknown;
+  std::string url_;
+  std::string tag_;
+  std::vector<std::string> headers_;
+  std::vector<char> data_;
+  ResponseCallback callback_;
 };
 
-} // namespace stage
+}  // namespace stage

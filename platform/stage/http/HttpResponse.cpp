@@ -4,16 +4,12 @@
 
 namespace stage {
 
-HttpResponse::HttpResponse(HttpRequest* request) : request_(request)
-{
-    if (request_ != nullptr)
-        request_->retain();
+HttpResponse::HttpResponse(HttpRequest* request) : request_(request) {
+  if (request_ != nullptr) request_->retain();
 }
 
-HttpResponse::~HttpResponse()
-{
-    if (request_ != nullptr)
-        request_->release();
+HttpResponse::~HttpResponse() {
+  if (request_ != nullptr) request_->release();
 }
 
-} // namespace stage
+}  // namespace stage

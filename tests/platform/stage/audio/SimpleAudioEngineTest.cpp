@@ -1,13 +1,12 @@
-#include "platform/stage/audio/SimpleAudioEngine.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 
-#include <gtest/gtest.h>
-
 #include "platform/stage/FileUtils.h"
+#include "platform/stage/audio/SimpleAudioEngine.h"
 #include "platform/stage/testkit/StageTestKit.h"
 
 namespace stage {

@@ -123,9 +123,8 @@ TEST_F(RenderingTest, NineSliceKeepsItsCornersAtTwoSizes) {
 }
 
 TEST_F(RenderingTest, SimpleNineSliceStretchesThePictureWhole) {
-  stage_.writePicture("frame.png", 12, 12, [](int x, int y) {
-    return x < 4 || y < 4 || x >= 8 || y >= 8 ? Red : Blue;
-  });
+  stage_.writePicture("frame.png", 12, 12,
+                      [](int x, int y) { return x < 4 || y < 4 || x >= 8 || y >= 8 ? Red : Blue; });
   Scale9Sprite* box = Scale9Sprite::create("frame.png", Rect(0, 0, 12, 12), Rect(4, 4, 4, 4));
   box->setRenderingType(Scale9Sprite::RenderingType::Simple);
   box->setAnchorPoint(Vec2::zero());
@@ -245,8 +244,8 @@ TEST_F(RenderingTest, AProgramsUniformsChangeThePixelsAndSurviveANewContext) {
   EXPECT_TRUE(near(stage_.at(50, 50), 255, 0, 0));
 
   int recreated = 0;
-  Director::getInstance()->getEventDispatcher()->addCustomEventListener(
-      Director::EventRendererRecreated, [&recreated](EventCustom*) { ++recreated; });
+  Director::getInstance()->getEventDispatcher()->addCustomEventListener(Director::EventRendererRecreated,
+                                                                        [&recreated](EventCustom*) { ++recreated; });
   ASSERT_TRUE(stage_.view()->recreateContext());
   EXPECT_EQ(recreated, 1);
   stage_.drawFrame();

@@ -1,6 +1,5 @@
-#include "platform/stage/http/HttpClient.h"
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,8 +9,7 @@
 #include <string>
 #include <thread>
 
-#include <gtest/gtest.h>
-
+#include "platform/stage/http/HttpClient.h"
 #include "platform/stage/http/HttpRequest.h"
 #include "platform/stage/http/HttpResponse.h"
 #include "platform/stage/testkit/StageTestKit.h"
