@@ -37,6 +37,11 @@ size_t appendBytes(char* data, size_t size, size_t count, void* target) {
 // every line the caller gives reaches the server.
 std::string headerLine(const std::string& line) { return line.find(':') == std::string::npos ? line + ";" : line; }
 
+// Ends a transfer in progress when the client is being destroyed.
+int abortWhenStopping(void* stopping, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<std::atomic<bool>*>(stopping)->load() ? 1 : 0;
+}
+
 void initializeCurlOnce() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -110,6 +115,9 @@ void HttpClient::performAndDeliver(HttpRequest* request) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(connectTimeout_));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(readTimeout_));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping_);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &outcome->body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);

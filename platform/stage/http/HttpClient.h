@@ -36,7 +36,7 @@ class HttpClient {
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<HttpRequest*> queue_;
-  bool stopping_ = false;
+  std::atomic<bool> stopping_{false};
   std::atomic<int> connectTimeout_{30};
   std::atomic<int> readTimeout_{60};
   std::thread worker_;

@@ -1,9 +1,8 @@
-#include "platform/stage/gl/ParticleSystemQuad.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/Scene.h"
+#include "platform/stage/gl/ParticleSystemQuad.h"
 #include "platform/stage/gl/Texture2D.h"
 #include "tests/platform/stage/gl/OffscreenStage.h"
 

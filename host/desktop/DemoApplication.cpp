@@ -1,0 +1,39 @@
+#include "host/desktop/DemoApplication.h"
+
+#include "host/desktop/DemoScene.h"
+#include "platform/stage/Director.h"
+#include "platform/stage/SurfaceAttributes.h"
+#include "platform/stage/View.h"
+#include "platform/stage/audio/SimpleAudioEngine.h"
+
+namespace host {
+
+void DemoApplication::configureSurface() {
+  stage::SurfaceAttributes attributes;
+  attributes.depthBits = 24;
+  attributes.stencilBits = 8;
+  stage::View::setSurfaceAttributes(attributes);
+}
+
+bool DemoApplication::launch() {
+  stage::Director* director = stage::Director::getInstance();
+  if (director->getView() == nullptr) director->setView(stage::View::create("dravlon"));
+  director->getView()->setDesignResolutionSize(480, 320, stage::ResolutionPolicy::FixedHeight);
+  director->setContentScaleFactor(2.0f);
+  setAnimationInterval(1.0f / 60.0f);
+  director->runWithScene(DemoScene::create());
+  return true;
+}
+
+void DemoApplication::enterBackground() {
+  stage::Director::getInstance()->stopAnimation();
+  stage::SimpleAudioEngine::getInstance()->pauseBackgroundMusic();
+  stage::SimpleAudioEngine::getInstance()->stopAllEffects();
+}
+
+void DemoApplication::enterForeground() {
+  stage::Director::getInstance()->startAnimation();
+  stage::SimpleAudioEngine::getInstance()->resumeBackgroundMusic();
+}
+
+}  // namespace host
