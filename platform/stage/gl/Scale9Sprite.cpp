@@ -33,34 +33,41 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file) {
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
-  Texture2D* texture = TextureCache::getInstance()->addImage(file);
-  if (texture == nullptr) return nullptr;
   auto* sprite = new Scale9Sprite();
-  bool ok = sprite->init();
-  if (ok) {
-    sprite->setTexture(texture);
-    sprite->setTextureRect(rect, false, rect.size);
-    sprite->setCapInsets(capInsets);
-  }
-  return made(sprite, ok);
+  return made(sprite, sprite->initWithFile(file, rect, capInsets));
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
-  if (frame == nullptr) return nullptr;
   auto* sprite = new Scale9Sprite();
-  bool ok = sprite->init();
-  if (ok) {
-    sprite->setSpriteFrame(frame);
-    sprite->setCapInsets(capInsets);
-  }
-  return made(sprite, ok);
+  return made(sprite, sprite->initWithSpriteFrame(frame, capInsets));
 }
 
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
-  return createWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name), capInsets);
+  auto* sprite = new Scale9Sprite();
+  return made(sprite, sprite->initWithSpriteFrameName(name, capInsets));
 }
 
 bool Scale9Sprite::init() { return Sprite::init(); }
+
+bool Scale9Sprite::initWithFile(const std::string& file, const Rect& rect, const Rect& capInsets) {
+  Texture2D* texture = TextureCache::getInstance()->addImage(file);
+  if (texture == nullptr || !init()) return false;
+  setTexture(texture);
+  setTextureRect(rect, false, rect.size);
+  setCapInsets(capInsets);
+  return true;
+}
+
+bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
+  if (frame == nullptr || !init()) return false;
+  setSpriteFrame(frame);
+  setCapInsets(capInsets);
+  return true;
+}
+
+bool Scale9Sprite::initWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
+  return initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name), capInsets);
+}
 
 std::string Scale9Sprite::getDescription() const { return "Scale9Sprite"; }
 

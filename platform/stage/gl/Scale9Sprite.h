@@ -18,6 +18,12 @@ class Scale9Sprite : public Sprite {
   static Scale9Sprite* createWithSpriteFrameName(const std::string& name, const Rect& capInsets = Rect::zero());
 
   bool init() override;
+  using Sprite::initWithFile;
+  using Sprite::initWithSpriteFrame;
+  using Sprite::initWithSpriteFrameName;
+  virtual bool initWithFile(const std::string& file, const Rect& rect, const Rect& capInsets);
+  virtual bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
+  virtual bool initWithSpriteFrameName(const std::string& name, const Rect& capInsets);
   std::string getDescription() const override;
 
   // Takes the picture of the sprite (its texture with the given frame geometry) and the insets.

@@ -82,6 +82,15 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
   return true;
 }
 
+bool Sprite::initWithFile(const std::string& file) {
+  Texture2D* texture = TextureCache::getInstance()->addImage(file);
+  return texture != nullptr && initWithTexture(texture, Rect(Vec2::zero(), texture->getContentSize()), false);
+}
+
+bool Sprite::initWithSpriteFrameName(const std::string& name) {
+  return initWithSpriteFrame(SpriteFrameCache::getInstance()->getSpriteFrameByName(name));
+}
+
 std::string Sprite::getDescription() const { return "Sprite"; }
 
 void Sprite::setTexture(Texture2D* texture) {

@@ -29,6 +29,9 @@ class Sprite : public Node {
   bool init() override;
   virtual bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated);
   virtual bool initWithSpriteFrame(SpriteFrame* frame);
+  // False (and a log line) when the file or frame is missing.
+  virtual bool initWithFile(const std::string& file);
+  virtual bool initWithSpriteFrameName(const std::string& name);
   std::string getDescription() const override;
 
   virtual void setTexture(Texture2D* texture);
