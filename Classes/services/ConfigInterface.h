@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace dravlon {
+
+// A key/value configuration with typed defaults.
+class ConfigInterface {
+public:
+    virtual ~ConfigInterface() = default;
+
+    virtual void setDefaultBool(const std::string& key, bool value) = 0;
+    virtual void setDefaultLong(const std::string& key, long long value) = 0;
+    virtual void setDefaultDouble(const std::string& key, double value) = 0;
+    virtual void setDefaultString(const std::string& key, const std::string& value) = 0;
+    virtual bool getBool(const std::string& key) = 0;
+    virtual long long getLong(const std::string& key) = 0;
+    virtual double getDouble(const std::string& key) = 0;
+    virtual std::string getString(const std::string& key) = 0;
+};
+
+} // namespace dravlon

@@ -1,0 +1,9 @@
+#include "Classes/services/MessageFactory.h"
+
+namespace dravlon {
+
+std::unique_ptr<MessageInterface> MessageFactory::create(int) {
+    return nullptr;
+}
+
+} // namespace dravlon

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Classes/services/AnalyticsInterface.h"
+
+namespace dravlon {
+
+// Drops every report.
+class NullAnalytics : public AnalyticsInterface {
+public:
+    void trackScreen(const std::string& screenName) const override;
+    void trackEvent(const std::string& category, const std::string& action, const std::string& label,
+                    float value) const override;
+    void trackEcommerce(const std::string& first, const std::string& second, const std::string& third, float value,
+                        bool flag) const override;
+    void trackGameStart(const std::string& action, const std::string& label) const override;
+    void trackGameEnd(const std::string& action, const std::string& label, int value) const override;
+};
+
+} // namespace dravlon

@@ -1,0 +1,37 @@
+#include "Classes/services/NullConfig.h"
+
+namespace dravlon {
+
+void NullConfig::setDefaultBool(const std::string& key, bool value) {
+    setDefaultString(key, value ? "true" : "false");
+}
+
+void NullConfig::setDefaultLong(const std::string& key, long long value) {
+    setDefaultString(key, std::to_string(value));
+}
+
+void NullConfig::setDefaultDouble(const std::string& key, double value) {
+    setDefaultString(key, std::to_string(value));
+}
+
+void NullConfig::setDefaultString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
+
+bool NullConfig::getBool(const std::string& key) {
+    return getString(key) == "true";
+}
+
+long long NullConfig::getLong(const std::string& key) {
+    return std::stoll(getString(key));
+}
+
+double NullConfig::getDouble(const std::string& key) {
+    return std::stod(getString(key));
+}
+
+std::string NullConfig::getString(const std::string& key) {
+    return values_.at(key);
+}
+
+} // namespace dravlon
