@@ -1,8 +1,9 @@
 #include "platform/plugin/AdsAdmob.h"
 
 #include <cmath>
-#include <iostream>
 #include <utility>
+
+#include "platform/stage/Log.h"
 
 namespace stage::plugin {
 
@@ -108,7 +109,7 @@ void AdsAdmob::createView(const std::string& adId, int width, int height) {
 AdsAdmob::AdView* AdsAdmob::findView(const std::string& adId) {
     const auto found = views_.find(adId);
     if (found == views_.end()) {
-        std::cerr << "plugin " << kName << ": no ad \"" << adId << "\" was created\n";
+        stage::Log::write(stage::Log::Error, LogTag, std::string(kName) + ": no ad \"" + adId + "\" was created");
         return nullptr;
     }
     return &found->second;
@@ -132,7 +133,9 @@ int AdsAdmob::smartBannerHeightInDp() const {
 }
 
 AdsAdmobSettings::ScreenSize AdsAdmob::screenSize() const {
-    return settings_.screenSizeInPixels ? settings_.screenSizeInPixels() : kDesktopWindow;
+    const AdsAdmobSettings::ScreenSize size =
+        settings_.screenSizeInPixels ? settings_.screenSizeInPixels() : AdsAdmobSettings::ScreenSize{};
+    return size.width > 0 && size.height > 0 ? size : kDesktopWindow;
 }
 
 void AdsAdmob::load(FullScreenKind kind, const std::string& adId) {

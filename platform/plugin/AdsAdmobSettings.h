@@ -24,7 +24,7 @@ struct AdsAdmobSettings {
     std::chrono::milliseconds loadDelay{500};
     std::chrono::milliseconds showDuration{3000};
     float pixelsPerDp = 2.0f;
-    // The real window in pixels; unset gives the desktop window of 960 x 640.
+    // The real window in pixels; unset (or an empty size) gives the desktop window of 960 x 640.
     std::function<ScreenSize()> screenSizeInPixels;
 };
 

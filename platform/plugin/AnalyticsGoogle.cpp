@@ -3,10 +3,11 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
-#include <iostream>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/stage/Log.h"
 
 namespace stage::plugin {
 
@@ -63,7 +64,8 @@ void AnalyticsGoogle::defineTrackerMethods() {
         if (trackers_.contains(p[0].getStringValue())) {
             enabledTracker_ = p[0].getStringValue();
         } else {
-            std::cerr << "plugin " << kName << ": no tracker \"" << p[0].getStringValue() << "\"\n";
+            stage::Log::write(stage::Log::Error, LogTag,
+                              std::string(kName) + ": no tracker \"" + p[0].getStringValue() + "\"");
         }
     });
     defineProcedure("setParameter", {Type::String, Type::String}, [this](const PluginParams& p) {
@@ -96,7 +98,7 @@ void AnalyticsGoogle::defineSelfTestMethods() {
 
 void AnalyticsGoogle::sendHit(const Hit& hit) {
     if (!trackers_.contains(enabledTracker_)) {
-        std::cerr << "plugin " << kName << ": a hit without an enabled tracker is dropped\n";
+        stage::Log::write(stage::Log::Error, LogTag, std::string(kName) + ": a hit without an enabled tracker is dropped");
         return;
     }
     const Hit complete = withTrackerParameters(hit);
@@ -122,13 +124,14 @@ void AnalyticsGoogle::appendToLog(const std::string& line) const {
     std::ofstream log(settings_.logFilePath, std::ios::app);
     log << line << '\n';
     if (!log) {
-        std::cerr << "plugin " << kName << ": cannot append to " << settings_.logFilePath << '\n';
+        stage::Log::write(stage::Log::Error, LogTag, std::string(kName) + ": cannot append to " + settings_.logFilePath);
     }
 }
 
 void AnalyticsGoogle::postToEndpoint(const Hit& hit) const {
     if (!settings_.post) {
-        std::cerr << "plugin " << kName << ": no HTTP client to post the hit to " << settings_.endpoint << '\n';
+        stage::Log::write(stage::Log::Error, LogTag,
+                          std::string(kName) + ": no HTTP client to post the hit to " + settings_.endpoint);
         return;
     }
     settings_.post(settings_.endpoint, formBody(hit));

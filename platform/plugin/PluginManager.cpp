@@ -1,10 +1,14 @@
 #include "platform/plugin/PluginManager.h"
 
-#include <iostream>
 #include <utility>
 
 #include "platform/plugin/AdsAdmob.h"
 #include "platform/plugin/AnalyticsGoogle.h"
+#include "platform/plugin/PluginSettings.h"
+#include "platform/stage/Director.h"
+#include "platform/stage/FileUtils.h"
+#include "platform/stage/Log.h"
+#include "platform/stage/View.h"
 
 namespace stage::plugin {
 
@@ -44,7 +48,7 @@ std::shared_ptr<PluginProtocol> PluginManager::loadPlugin(const std::string& nam
     }
     const auto creator = creators_.find(name);
     if (creator == creators_.end()) {
-        std::cerr << "plugin manager: no plug-in named \"" << name << "\"\n";
+        stage::Log::write(stage::Log::Error, PluginProtocol::LogTag, "no plug-in named \"" + name + "\"");
         return nullptr;
     }
     std::shared_ptr<PluginProtocol> plugin = creator->second();
@@ -70,9 +74,24 @@ void PluginManager::registerPlugin(const std::string& name, Creator creator) {
     creators_[name] = std::move(creator);
 }
 
+// The desktop plug-ins measure the engine's window and write into its writable directory.
 void PluginManager::registerDesktopPlugins() {
-    registerPlugin(AdsAdmob::kName, [] { return std::make_shared<AdsAdmob>(); });
-    registerPlugin(AnalyticsGoogle::kName, [] { return std::make_shared<AnalyticsGoogle>(); });
+    registerPlugin(AdsAdmob::kName, [] {
+        AdsAdmobSettings settings;
+        settings.screenSizeInPixels = [] {
+            const View* view = Director::getInstance()->getView();
+            return view == nullptr ? AdsAdmobSettings::ScreenSize{}
+                                   : AdsAdmobSettings::ScreenSize{static_cast<int>(view->getFrameSize().width),
+                                                                  static_cast<int>(view->getFrameSize().height)};
+        };
+        return std::make_shared<AdsAdmob>(settings);
+    });
+    registerPlugin(AnalyticsGoogle::kName, [] {
+        AnalyticsGoogleSettings settings;
+        settings.logFilePath = FileUtils::getInstance()->getWritablePath() + PluginSettings::analyticsLogFileName;
+        settings.endpoint = PluginSettings::analyticsEndpoint;
+        return std::make_shared<AnalyticsGoogle>(settings);
+    });
 }
 
 } // namespace stage::plugin

@@ -1,7 +1,8 @@
 #include "platform/plugin/PluginProtocol.h"
 
-#include <iostream>
 #include <utility>
+
+#include "platform/stage/Log.h"
 
 namespace stage::plugin {
 
@@ -102,8 +103,8 @@ void PluginProtocol::reportRejectedCall(const std::string& method, const PluginP
         types += (types.empty() ? "" : ", ");
         types += PluginParam::typeName(param.getType());
     }
-    std::cerr << "plugin " << pluginName_ << ": no method \"" << method << "\" (" << types << ") with "
-              << resultName(form) << '\n';
+    stage::Log::write(stage::Log::Error, LogTag,
+                      pluginName_ + ": no method \"" + method + "\" (" + types + ") with " + resultName(form));
 }
 
 } // namespace stage::plugin

@@ -17,6 +17,7 @@ namespace stage::plugin {
 class PluginProtocol {
 public:
     enum class ResultType { None, Int, Bool };
+    static constexpr const char* LogTag = "stage_plugin";
     using ParameterTypes = std::vector<PluginParam::Type>;
 
     virtual ~PluginProtocol();
