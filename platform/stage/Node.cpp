@@ -82,7 +82,8 @@ void Node::insertChild(Node* child, int localZOrder) {
   childrenNeedSorting_ = true;
   if (running_) {
     child->onEnter();
-    child->onEnterTransitionDidFinish();
+    // During its parent's enter transition the child hears the end together with its parent.
+    if (transitionFinished_) child->onEnterTransitionDidFinish();
   }
   if (cascadeColor_) child->updateDisplayedColor(displayedColor_);
   if (cascadeOpacity_) child->updateDisplayedOpacity(displayedOpacity_);
@@ -321,6 +322,7 @@ Rect Node::getBoundingBox() const {
 
 void Node::onEnter() {
   running_ = true;
+  transitionFinished_ = false;
   for (Component* component : std::vector<Component*>(components_)) component->onEnter();
   const std::vector<Node*> children = children_;
   for (Node* child : children) {
@@ -330,6 +332,7 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
+  transitionFinished_ = true;
   const std::vector<Node*> children = children_;
   for (Node* child : children) {
     if (child->parent_ == this) child->onEnterTransitionDidFinish();
@@ -337,6 +340,7 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExitTransitionDidStart() {
+  transitionFinished_ = false;
   const std::vector<Node*> children = children_;
   for (Node* child : children) {
     if (child->parent_ == this) child->onExitTransitionDidStart();

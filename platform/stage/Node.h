@@ -225,6 +225,7 @@ class Node : public Ref {
   bool cascadeOpacity_ = false;
   bool cascadeColor_ = false;
   bool running_ = false;
+  bool transitionFinished_ = false;
   bool paused_ = true;
 };
 

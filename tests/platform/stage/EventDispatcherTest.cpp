@@ -75,6 +75,15 @@ TEST_F(EventDispatcherTest, SwallowingTakerKeepsTheTouchFromLaterListeners) {
 TEST_F(EventDispatcherTest, PausedNodesDisabledListenersAndNodesOutsideTheSceneAreSilent) {
   Node* paused = addTouchNode(scene_, "paused", 3, true);
   paused->pause();
+  Node* disabled = addTouchNode(scene_, "disabled", 4, true);
+  auto* disabledListener = EventListenerTouchOneByOne::create();
+  disabledListener->onTouchBegan = [this](Touch*, Event*) {
+    journal_.push_back("disabled");
+    return true;
+  };
+  disabledListener->setEnabled(false);
+  dispatcher()->removeEventListenersForTarget(disabled);
+  dispatcher()->addEventListenerWithSceneGraphPriority(disabledListener, disabled);
   addTouchNode(scene_, "running", 0, false);
   Node* detached = Node::create();
   detached->retain();

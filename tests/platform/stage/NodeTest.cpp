@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "platform/stage/Component.h"
+#include "platform/stage/Director.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/Scene.h"
 #include "platform/stage/Scheduler.h"
+#include "platform/stage/TransitionFade.h"
 #include "platform/stage/testkit/StageTestKit.h"
 
 namespace stage {
@@ -98,6 +102,40 @@ TEST(NodeTest, EnterEndsWithResumeAndExitStartsWithPause) {
   parent->removeFromParent();
   EXPECT_EQ(journal, (std::vector<std::string>{"parent.leaving", "child.leaving", "parent.exit", "parent.pause",
                                                "child.exit", "child.pause", "parent.destroyed", "child.destroyed"}));
+}
+
+TEST(NodeTest, ChildAddedDuringTheEnterTransitionHearsItsEndOnce) {
+  std::vector<std::string> journal;
+  StageTestKit kit;
+  kit.runScene(Scene::create());
+  Scene* incoming = Scene::create();
+  Director::getInstance()->replaceScene(TransitionFade::create(0.5f, incoming));
+  kit.step(2);  // the fade runs; the incoming scene has entered, its transition not finished
+  incoming->addChild(JournalNode::create(&journal, "late"));
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.entered"), 0);
+  kit.stepSeconds(0.5f);
+  EXPECT_EQ(Director::getInstance()->getRunningScene(), incoming);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "late.entered"), 1);
+}
+
+TEST(NodeTest, RemovedWithoutCleanupKeepsItsActionsAndTimersForLater) {
+  StageTestKit kit;
+  Scene* scene = Scene::create();
+  kit.runScene(scene);
+  RefPtr<Node> card = Node::create();
+  scene->addChild(card.get());
+  int ticks = 0;
+  card->schedule([&](float) { ++ticks; }, "tick");
+  card->removeFromParentAndCleanup(false);
+  kit.step(2);
+  EXPECT_EQ(ticks, 0);  // off the scene: paused
+  scene->addChild(card.get());
+  kit.step(2);
+  EXPECT_EQ(ticks, 2);
+  card->removeFromParent();  // with clean-up
+  scene->addChild(card.get());
+  kit.step(2);
+  EXPECT_EQ(ticks, 2);
 }
 
 TEST(NodeTest, PauseStopsOnlyThatNodeNotItsChildren) {
