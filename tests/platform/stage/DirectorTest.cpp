@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/stage/EventDispatcher.h"
+#include "platform/stage/EventListenerKeyboard.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/Scene.h"
 #include "platform/stage/TransitionFade.h"
@@ -75,6 +77,25 @@ TEST(DirectorTest, SceneChangeHappensAtTheEndOfTheFrame) {
   EXPECT_EQ(Director::getInstance()->getRunningScene(), b);
   EXPECT_EQ(journal, (std::vector<std::string>{"a.leaving@2", "a.exit@2", "a.cleanup@2",
                                                "b.enter@2", "b.entered@2", "a.destroyed@2"}));
+}
+
+TEST(DirectorTest, SceneChangeAskedForDuringADispatchWaitsForTheEndOfTheFrame) {
+  std::vector<std::string> journal;
+  StageTestKit kit;
+  Scene* a = JournalScene::create(&journal, "a");
+  kit.runScene(a);
+  Scene* b = JournalScene::create(&journal, "b");
+  Scene* runningAfterRequest = nullptr;
+  auto* listener = EventListenerKeyboard::create();
+  listener->onKeyReleased = [&](EventKeyboard::KeyCode, Event*) {
+    Director::getInstance()->replaceScene(b);
+    runningAfterRequest = Director::getInstance()->getRunningScene();
+  };
+  Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, a);
+  kit.pressBack();
+  kit.step();
+  EXPECT_EQ(runningAfterRequest, a);
+  EXPECT_EQ(Director::getInstance()->getRunningScene(), b);
 }
 
 TEST(DirectorTest, FadeThroughBlackTakesHalfASecondInAFixedHookOrder) {
