@@ -5,6 +5,8 @@
 
 #include "engine/core/ControllerManager.h"
 #include "engine/thirteen/Checker.h"
+#include "engine/thirteen/CreateAi.h"
+#include "engine/thirteen/Parameter.h"
 #include "engine/thirteen/StateBuilder.h"
 #include "engine/thirteen/StateEvents.h"
 #include "engine/thirteen/command/AssignCollection.h"
@@ -20,6 +22,11 @@ namespace {
 
 core::ControllerManager& manager() { return core::ControllerManager::getInstance(); }
 
+// The game's computer player: the tree search with the settings of the budget.
+std::unique_ptr<core::GenericAi<State>> createSearchingPlayer(core::ControllerProtocol::Duration budget) {
+    return createAi(Parameter::forBudget(budget.count()));
+}
+
 } // namespace
 
 ThirteenController::ThirteenController(PointMode pointMode, ComputerPlayerFactory factory)
@@ -27,7 +34,7 @@ ThirteenController::ThirteenController(PointMode pointMode, ComputerPlayerFactor
       computerPlayers_(std::make_unique<core::GenericAiPack<State>>()),
       listeners_(std::make_unique<core::StateListenerList>()),
       pointMode_(pointMode),
-      createComputerPlayer_(std::move(factory)) {
+      createComputerPlayer_(factory ? std::move(factory) : createSearchingPlayer) {
     listeners_->addListener<GameOverListener>([this] { addToTotals(); }, INT_MAX);
 }
 
@@ -186,7 +193,7 @@ void ThirteenController::applyAction(const Action& action) {
 
 void ThirteenController::think(int player, Duration firstDuration, Duration secondDuration) {
     const State* current = getCurrentState();
-    if (current == nullptr || current->isOver() || player != current->getNextPlayerIndex() || !createComputerPlayer_) {
+    if (current == nullptr || current->isOver() || player != current->getNextPlayerIndex()) {
         return;
     }
     const Duration budget = std::min(firstDuration, secondDuration);

@@ -25,7 +25,8 @@ class ThirteenController : public core::ControllerProtocol {
 public:
     using Command = core::StateCommandProtocol<State>;
     using Totals = std::array<float, State::PlayerCount>;
-    // Makes the computer player of one decision for a search budget.
+    // Makes the computer player of one decision for a search budget; the
+    // game's is the tree search (createAi), tests may give their own.
     using ComputerPlayerFactory = std::function<std::unique_ptr<core::GenericAi<State>>(Duration budget)>;
 
     static constexpr const char* WaitingTimer = "waiting";

@@ -189,6 +189,17 @@ TEST_F(ControllerTest, AComputerMoveIsPlayedAfterTheWaitingTimeLessTheSearch) {
     EXPECT_EQ(controller.getCurrentState()->getLastPlayerIndex(), 1);
 }
 
+TEST_F(ControllerTest, TheGamesComputerPlayerSearchesALegalMove) {
+    ThirteenController controller(PointMode::Casino);
+    controller.demoGame(handsOf("3♠ 3♣ 9♦ K♥", "5♣ 6♣ 8♠", "7♥ J♣ Q♦", "4♦ 8♦ 10♠"));
+    const auto legal = controller.getCurrentState()->getLegalMoves(0);
+    controller.think(0, milliseconds(20), milliseconds(20));
+    ASSERT_TRUE(awaitDelivery());
+    scheduler().process(milliseconds(0));
+    const Action played = Action::createPlayAction(controller.getCurrentState()->getLastCollection());
+    EXPECT_NE(std::find(legal.begin(), legal.end(), played), legal.end());
+}
+
 TEST_F(ControllerTest, AComputerMoveIsDroppedWhenTheStateChangedMeanwhile) {
     std::atomic<int> searches = 0;
     ThirteenController controller(PointMode::Score, firstLegalMove(&searches));
