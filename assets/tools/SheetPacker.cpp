@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -189,11 +190,10 @@ std::vector<Sheet> SheetPacker::pack(std::vector<SourceFrame> frames) const {
         return std::tuple(-aLong, -a.trim.w * a.trim.h, a.source->name) <
                std::tuple(-bLong, -b.trim.w * b.trim.h, b.source->name);
     });
-    for (std::size_t i = 1; i < pending.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (pending[i].source->name == pending[j].source->name) {
-                throw std::runtime_error(pending[i].source->name + ": two frames of that name");
-            }
+    std::set<std::string> names;
+    for (const TrimmedFrame& frame : pending) {
+        if (!names.insert(frame.source->name).second) {
+            throw std::runtime_error(frame.source->name + ": two frames of that name");
         }
     }
 
