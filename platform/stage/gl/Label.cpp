@@ -148,13 +148,7 @@ void Label::disableEffect() {
   refresh();
 }
 
-// Draws the whole text into a new texture now, so that the content size is right at once.
-void Label::refresh() {
-  if (texture_ != nullptr) {
-    texture_->release();
-    texture_ = nullptr;
-  }
-  if (fontFile_.empty()) fontFile_ = resolveFont(fontName_);
+TextStyle Label::currentStyle() const {
   const float scale = Director::getInstance()->getContentScaleFactor();
   TextStyle style;
   style.fontFile = fontFile_;
@@ -173,33 +167,49 @@ void Label::refresh() {
   style.shadowOffsetY = shadowOffset_.height * scale;
   style.shadowBlur = int(std::lround(float(shadowBlur_) * scale));
   style.shadowColor = toRgba(shadowColor_);
+  return style;
+}
 
-  Image image;
-  if (text_.empty() || !TextRasterizer::render(text_, style, image)) {
+// Lays the text out at once, so that the content size is right after every change; the
+// picture itself is drawn when it is first needed.
+void Label::refresh() {
+  if (texture_ != nullptr) {
+    texture_->release();
+    texture_ = nullptr;
+  }
+  pictureDirty_ = false;
+  if (fontFile_.empty()) fontFile_ = resolveFont(fontName_);
+  TextRasterizer::PictureSize picture;
+  if (text_.empty() || !TextRasterizer::measure(text_, currentStyle(), picture)) {
     setContentSize(dimensions_);
     return;
   }
+  const float scale = Director::getInstance()->getContentScaleFactor();
+  textOrigin_ = Vec2(-float(picture.marginX) / scale, -float(picture.marginY) / scale);
+  setContentSize(Size(float(picture.width - 2 * picture.marginX) / scale,
+                      float(picture.height - 2 * picture.marginY) / scale));
+  pictureDirty_ = true;
+}
+
+Texture2D* Label::getTexture() {
+  if (!pictureDirty_) return texture_;
+  pictureDirty_ = false;
+  Image image;
+  if (!TextRasterizer::render(text_, currentStyle(), image)) return nullptr;
   texture_ = Texture2D::create();
   texture_->initWithImage(&image);
   texture_->retain();
-  // The picture has a margin for the outline and shadow; the content size is the text's.
-  const Size picture = texture_->getContentSize();
-  const float marginX = float(style.outline ? std::ceil(style.outlineSize) : 0) +
-                        (style.shadow ? std::ceil(std::fabs(style.shadowOffsetX)) + float(style.shadowBlur) : 0);
-  const float marginY = float(style.outline ? std::ceil(style.outlineSize) : 0) +
-                        (style.shadow ? std::ceil(std::fabs(style.shadowOffsetY)) + float(style.shadowBlur) : 0);
-  const Size content(picture.width - 2 * marginX / scale, picture.height - 2 * marginY / scale);
-  textOrigin_ = Vec2(-marginX / scale, -marginY / scale);
-  setContentSize(content);
+  return texture_;
 }
 
 void Label::draw(Renderer& renderer, const Mat4&, std::uint32_t) {
-  if (texture_ == nullptr) return;
-  const Size size = texture_->getContentSize();
+  Texture2D* texture = getTexture();
+  if (texture == nullptr) return;
+  const Size size = texture->getContentSize();
   const Color4B color(getDisplayedColor(), getDisplayedOpacity());
   const float x0 = textOrigin_.x, y0 = textOrigin_.y, x1 = x0 + size.width, y1 = y0 + size.height;
   QuadCommand quad;
-  quad.texture = texture_;
+  quad.texture = texture;
   quad.blend = blend_;
   quad.vertices[0] = Vertex{x0, y0, 0, color, 0, 1};
   quad.vertices[1] = Vertex{x1, y0, 0, color, 1, 1};

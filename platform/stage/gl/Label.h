@@ -66,7 +66,8 @@ class Label : public Node {
   int getOutlineSize() const { return outlineSize_; }
 
   void setBlendFunc(const BlendFunc& blend) { blend_ = blend; }
-  Texture2D* getTexture() const { return texture_; }
+  // The picture of the text, drawn now if a change made it stale.
+  Texture2D* getTexture();
 
   void draw(Renderer& renderer, const Mat4& transform, std::uint32_t flags) override;
 
@@ -76,6 +77,7 @@ class Label : public Node {
  private:
   static std::string resolveFont(const std::string& font);
   void refresh();
+  TextStyle currentStyle() const;
 
   std::string text_;
   std::string fontName_;
@@ -95,6 +97,7 @@ class Label : public Node {
   int outlineSize_ = 0;
   BlendFunc blend_ = BlendFunc::alphaNonPremultiplied();
   Texture2D* texture_ = nullptr;
+  bool pictureDirty_ = false;
   Vec2 textOrigin_;  // lower-left corner of the picture in the content area
 };
 

@@ -232,27 +232,54 @@ std::vector<char32_t> TextRasterizer::decodeUtf8(const std::string& utf8) {
   return codes;
 }
 
-bool TextRasterizer::render(const std::string& utf8, const TextStyle& style, Image& out) {
+namespace {
+
+struct Layout {
+  std::vector<Line> lines;
+  float ascender = 0, lineHeight = 0, textHeight = 0, boxWidth = 0, boxHeight = 0;
+  TextRasterizer::PictureSize size;
+};
+
+FT_Face layOut(const std::string& utf8, const TextStyle& style, Layout& layout) {
   FT_Face face = FontCache::getInstance().getFace(style.fontFile);
-  if (face == nullptr || style.pixelSize <= 0) return false;
+  if (face == nullptr || style.pixelSize <= 0) return nullptr;
   FT_Set_Pixel_Sizes(face, 0, FT_UInt(std::max(1L, std::lround(style.pixelSize))));
-  const float ascender = float(face->size->metrics.ascender) / 64.f;
-  const float lineHeight = float(face->size->metrics.height) / 64.f;
-
-  std::vector<Line> lines = layoutLines(face, decodeUtf8(utf8), style);
+  layout.ascender = float(face->size->metrics.ascender) / 64.f;
+  layout.lineHeight = float(face->size->metrics.height) / 64.f;
+  layout.lines = layoutLines(face, TextRasterizer::decodeUtf8(utf8), style);
   float textWidth = 0;
-  for (const Line& line : lines) textWidth = std::max(textWidth, line.width);
-  const float textHeight = lineHeight * float(lines.size());
-
+  for (const Line& line : layout.lines) textWidth = std::max(textWidth, line.width);
+  layout.textHeight = layout.lineHeight * float(layout.lines.size());
   const int outlinePad = style.outline ? int(std::ceil(style.outlineSize)) : 0;
   const int shadowPadX = style.shadow ? int(std::ceil(std::fabs(style.shadowOffsetX))) + style.shadowBlur : 0;
   const int shadowPadY = style.shadow ? int(std::ceil(std::fabs(style.shadowOffsetY))) + style.shadowBlur : 0;
-  const int padX = outlinePad + shadowPadX;
-  const int padY = outlinePad + shadowPadY;
-  const float boxWidth = style.areaWidth > 0 ? style.areaWidth : std::ceil(textWidth);
-  const float boxHeight = style.areaHeight > 0 ? style.areaHeight : std::ceil(textHeight);
-  const int width = std::max(1, int(std::ceil(boxWidth)) + 2 * padX);
-  const int height = std::max(1, int(std::ceil(boxHeight)) + 2 * padY);
+  layout.size.marginX = outlinePad + shadowPadX;
+  layout.size.marginY = outlinePad + shadowPadY;
+  layout.boxWidth = style.areaWidth > 0 ? style.areaWidth : std::ceil(textWidth);
+  layout.boxHeight = style.areaHeight > 0 ? style.areaHeight : std::ceil(layout.textHeight);
+  layout.size.width = std::max(1, int(std::ceil(layout.boxWidth)) + 2 * layout.size.marginX);
+  layout.size.height = std::max(1, int(std::ceil(layout.boxHeight)) + 2 * layout.size.marginY);
+  return face;
+}
+
+}  // namespace
+
+bool TextRasterizer::measure(const std::string& utf8, const TextStyle& style, PictureSize& out) {
+  Layout layout;
+  if (layOut(utf8, style, layout) == nullptr) return false;
+  out = layout.size;
+  return true;
+}
+
+bool TextRasterizer::render(const std::string& utf8, const TextStyle& style, Image& out) {
+  Layout layout;
+  FT_Face face = layOut(utf8, style, layout);
+  if (face == nullptr) return false;
+  const std::vector<Line>& lines = layout.lines;
+  const float ascender = layout.ascender, lineHeight = layout.lineHeight, textHeight = layout.textHeight;
+  const float boxWidth = layout.boxWidth, boxHeight = layout.boxHeight;
+  const int padX = layout.size.marginX, padY = layout.size.marginY;
+  const int width = layout.size.width, height = layout.size.height;
 
   Mask fill(width, height);
   Mask outline(style.outline ? width : 0, style.outline ? height : 0);

@@ -39,6 +39,17 @@ struct TextStyle {
 // into one straight-alpha RGBA picture.
 class TextRasterizer {
  public:
+  // The size of the picture that render makes, and its margins for the outline and shadow
+  // around the text box.
+  struct PictureSize {
+    int width = 0;
+    int height = 0;
+    int marginX = 0;
+    int marginY = 0;
+  };
+
+  // Lays the text out without drawing it; false when the font cannot be read.
+  static bool measure(const std::string& utf8, const TextStyle& style, PictureSize& out);
   static bool render(const std::string& utf8, const TextStyle& style, Image& out);
   static std::vector<char32_t> decodeUtf8(const std::string& utf8);
 };
