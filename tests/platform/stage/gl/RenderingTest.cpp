@@ -28,13 +28,15 @@ class RenderingTest : public ::testing::Test {
   OffscreenStage stage_;
 };
 
-// A 40 x 20 sheet: frame "left" is the left 20 x 20 (red top half, green bottom half); frame
-// "turned" is the right 20 x 20 holding a 10 x 20 picture (blue left, white right) stored a
-// quarter turn clockwise, so in the sheet its blue half lies on top.
+// A 50 x 20 sheet: frame "left" is the left 20 x 20 (red top half, green bottom half); frame
+// "turned" is the next 20 x 20 holding a 10 x 20 picture (blue left, white right) stored a
+// quarter turn clockwise, so in the sheet its blue half lies on top; frame "dot" is a 20 x 20
+// picture trimmed to its red lower-left quarter, stored as 10 x 10 at (40, 0).
 void writeSheet(OffscreenStage& stage) {
-  stage.writePicture("cards.png", 40, 20, [](int x, int y) {
+  stage.writePicture("cards.png", 50, 20, [](int x, int y) {
     if (x < 20) return y < 10 ? Red : Green;
     if (x < 30) return y < 10 ? Blue : White;
+    if (x >= 40 && y < 10) return Red;
     return Pixel{0, 0, 0, 0};
   });
   stage.writeText("cards.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -51,6 +53,13 @@ void writeSheet(OffscreenStage& stage) {
       <key>offset</key><string>{0,0}</string>
       <key>rotated</key><true/>
       <key>sourceSize</key><string>{20,10}</string>
+    </dict>
+    <key>dot</key><dict>
+      <key>frame</key><string>{{40,0},{10,10}}</string>
+      <key>offset</key><string>{-5,-5}</string>
+      <key>rotated</key><false/>
+      <key>sourceColorRect</key><string>{{0,10},{10,10}}</string>
+      <key>sourceSize</key><string>{20,20}</string>
     </dict>
   </dict>
   <key>metadata</key><dict><key>textureFileName</key><string>cards.png</string></dict>
@@ -76,6 +85,19 @@ TEST_F(RenderingTest, SpritesFromASheetIncludingARotatedFrame) {
   EXPECT_TRUE(near(stage_.at(195, 100), 0, 0, 255)) << "turned back: blue on the left";
   EXPECT_TRUE(near(stage_.at(205, 100), 255, 255, 255)) << "white on the right";
   EXPECT_TRUE(near(stage_.at(200, 110), 0, 0, 0)) << "nothing above the 10-point-high frame";
+}
+
+TEST_F(RenderingTest, ATrimmedFrameLandsWhereTheWholePictureWouldHave) {
+  writeSheet(stage_);
+  ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("cards.plist"));
+  Sprite* dot = Sprite::createWithSpriteFrameName("dot");
+  EXPECT_EQ(dot->getContentSize(), Size(20, 20));
+  dot->setPosition(300, 100);
+  stage_.scene()->addChild(dot);
+  stage_.drawFrame();
+  EXPECT_TRUE(near(stage_.at(295, 95), 255, 0, 0)) << "the lower-left quarter";
+  EXPECT_TRUE(near(stage_.at(305, 105), 0, 0, 0));
+  EXPECT_TRUE(near(stage_.at(295, 105), 0, 0, 0));
 }
 
 TEST_F(RenderingTest, AMissingFrameIsLoggedAndLeavesTheSpriteAsItWas) {
@@ -154,6 +176,21 @@ TEST_F(RenderingTest, ClippingShowsTheContentOnlyInsideTheStencil) {
   clipWith(true);
   EXPECT_TRUE(near(stage_.at(120, 120), 0, 0, 0));
   EXPECT_TRUE(near(stage_.at(90, 120), 0, 255, 0));
+}
+
+TEST_F(RenderingTest, NestedClipsShowOnlyWhereBothStencilsDraw) {
+  ClippingNode* outer = ClippingNode::create(LayerColor::create(Color4B(255, 255, 255, 255), 100, 100));
+  ClippingNode* inner = ClippingNode::create(LayerColor::create(Color4B(255, 255, 255, 255), 100, 100));
+  inner->setPosition(50, 50);  // the two squares overlap in [50, 100] x [50, 100]
+  inner->addChild(LayerColor::create(Color4B(0, 255, 0, 255), 480, 320));
+  outer->addChild(inner);
+  outer->addChild(LayerColor::create(Color4B(0, 0, 255, 255), 30, 30), -1);  // clipped by the outer only
+  stage_.scene()->addChild(outer);
+  stage_.drawFrame();
+  EXPECT_TRUE(near(stage_.at(75, 75), 0, 255, 0));
+  EXPECT_TRUE(near(stage_.at(125, 125), 0, 0, 0)) << "inside the inner square only";
+  EXPECT_TRUE(near(stage_.at(25, 75), 0, 0, 0)) << "inside the outer square only";
+  EXPECT_TRUE(near(stage_.at(10, 10), 0, 0, 255)) << "the outer clip's own content";
 }
 
 TEST_F(RenderingTest, ClippingWithAnAlphaThresholdIgnoresClearStencilPixelsAndKeepsAdditiveContent) {
