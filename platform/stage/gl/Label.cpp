@@ -186,8 +186,8 @@ void Label::refresh() {
   }
   const float scale = Director::getInstance()->getContentScaleFactor();
   textOrigin_ = Vec2(-float(picture.marginX) / scale, -float(picture.marginY) / scale);
-  setContentSize(Size(float(picture.width - 2 * picture.marginX) / scale,
-                      float(picture.height - 2 * picture.marginY) / scale));
+  setContentSize(
+      Size(float(picture.width - 2 * picture.marginX) / scale, float(picture.height - 2 * picture.marginY) / scale));
   pictureDirty_ = true;
 }
 

@@ -1,7 +1,6 @@
-#include "platform/stage/gl/Label.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/stage/gl/Label.h"
 #include "platform/stage/testkit/StageTestKit.h"
 
 namespace stage {
