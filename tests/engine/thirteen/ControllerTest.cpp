@@ -189,6 +189,24 @@ TEST_F(ControllerTest, AComputerMoveIsPlayedAfterTheWaitingTimeLessTheSearch) {
     EXPECT_EQ(controller.getCurrentState()->getLastPlayerIndex(), 1);
 }
 
+TEST_F(ControllerTest, AStepAnnouncesOneTurnOfAPausedMatch) {
+    ThirteenController controller(PointMode::Score, firstLegalMove());
+    controller.demoGame(handsOf("3♠ 9♦", "5♣ 6♣", "7♥ J♣", "4♦ 8♠"));
+    takeEvents();
+    EXPECT_TRUE(controller.canStep());
+    controller.step();
+    EXPECT_FALSE(controller.canStep()) << "until the stepped move comes";
+    EXPECT_THAT(takeEvents(), ElementsAre("RoundStarted 0"));
+    controller.think(0, milliseconds(1), milliseconds(1));
+    ASSERT_TRUE(awaitDelivery());
+    EXPECT_TRUE(controller.canStep());
+    scheduler().process(milliseconds(0));
+    // Still paused: the move is played and no next turn is announced.
+    EXPECT_THAT(takeEvents(), ElementsAre("CardsPlayed 0: 3♠"));
+    controller.pause();
+    EXPECT_TRUE(controller.isPaused());
+}
+
 TEST_F(ControllerTest, TheGamesComputerPlayerSearchesALegalMove) {
     ThirteenController controller(PointMode::Casino);
     controller.demoGame(handsOf("3♠ 3♣ 9♦ K♥", "5♣ 6♣ 8♠", "7♥ J♣ Q♦", "4♦ 8♦ 10♠"));

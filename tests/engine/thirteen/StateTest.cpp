@@ -294,6 +294,16 @@ TEST(StateTest, TheFirstInstantWinnerClockwiseFromTheStartSeatTakesTheDeal) {
     EXPECT_EQ(fromSeatOne.state.getInstantWin(), InstantWin::SixSequentialPairs);
 }
 
+TEST(StateTest, MovesPrintAsPlayOrPass) {
+    std::ostringstream play;
+    Action::createPlayAction(cards("3♠ 3♦ 4♥")).dump(play);
+    EXPECT_EQ(play.str(), "PLAY: 3♠ 3♦ 4♥");
+    std::ostringstream pass;
+    Action::createPassAction().dump(pass);
+    EXPECT_EQ(pass.str(), "PASS");
+    EXPECT_EQ(Action::createPlayAction(cards("2♥ 3♠")).hash(), 1u);
+}
+
 TEST(StateTest, OpeningEventsOfADeal) {
     ScriptedDeal deal(PointMode::Score, {"3♠ 9♦", "5♣", "6♥ J♣", "4♦ 2♠"}, 0, "3♠");
     EXPECT_EQ(test::describe(*deal.state.newGameEvent()), "HandsDealt 0");
