@@ -53,24 +53,38 @@ bool Node::init() { return true; }
 
 std::string Node::getDescription() const { return "Node"; }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+void Node::addChild(Node* child) {
+  if (child == nullptr) {
+    Log::assertion("platform/stage/Node", "addChild", __LINE__);
+    return;
+  }
+  addChild(child, child->localZOrder_, child->name_);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
+  if (child == nullptr) {
+    Log::assertion("platform/stage/Node", "addChild", __LINE__);
+    return;
+  }
+  addChild(child, localZOrder, child->name_);
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
   if (child == nullptr || child->parent_ != nullptr) {
     Log::assertion("platform/stage/Node", "addChild", __LINE__);
     return;
   }
+  child->tag_ = tag;
   insertChild(child, localZOrder);
 }
 
-void Node::addChild(Node* child, int localZOrder, int tag) {
-  if (child) child->tag_ = tag;
-  addChild(child, localZOrder);
-}
-
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-  if (child) child->name_ = name;
-  addChild(child, localZOrder);
+  if (child == nullptr || child->parent_ != nullptr) {
+    Log::assertion("platform/stage/Node", "addChild", __LINE__);
+    return;
+  }
+  child->name_ = name;
+  insertChild(child, localZOrder);
 }
 
 void Node::insertChild(Node* child, int localZOrder) {

@@ -38,8 +38,10 @@ class Node : public Ref {
   virtual std::string getDescription() const;
 
   // Tree.
-  virtual void addChild(Node* child);
-  virtual void addChild(Node* child, int localZOrder);
+  // The short forms keep the child's z-order and name and go through the name form, so a
+  // subclass that overrides the tag and name forms sees every addition.
+  void addChild(Node* child);
+  void addChild(Node* child, int localZOrder);
   virtual void addChild(Node* child, int localZOrder, int tag);
   virtual void addChild(Node* child, int localZOrder, const std::string& name);
   virtual Node* getChildByTag(int tag) const;
@@ -49,6 +51,7 @@ class Node : public Ref {
     return dynamic_cast<T>(getChildByName(name));
   }
   virtual const std::vector<Node*>& getChildren() const { return children_; }
+  virtual std::vector<Node*>& getChildren() { return children_; }
   virtual std::size_t getChildrenCount() const { return children_.size(); }
   Node* getParent() const { return parent_; }
   // The scene at the root of this node's tree, or null.
