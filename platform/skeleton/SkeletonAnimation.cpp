@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/stage/gl/TextureCache.h"
+
 namespace skeleton {
 namespace {
 
@@ -150,6 +152,13 @@ void SkeletonAnimation::flush(stage::Renderer& renderer, const AtlasPage& page) 
   indices_.clear();
 }
 
-const stage::Texture2D* SkeletonAnimation::pageTexture(const AtlasPage&) const { return nullptr; }
+const stage::Texture2D* SkeletonAnimation::pageTexture(const AtlasPage& page) {
+  for (const auto& [known, texture] : pageTextures_) {
+    if (known == &page) return texture.get();
+  }
+  stage::Texture2D* texture = stage::TextureCache::getInstance()->addImage(page.path);
+  pageTextures_.emplace_back(&page, texture);
+  return texture;
+}
 
 }  // namespace skeleton

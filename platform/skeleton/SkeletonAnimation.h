@@ -7,7 +7,9 @@
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
 #include "platform/stage/Node.h"
+#include "platform/stage/RefPtr.h"
 #include "platform/stage/Renderer.h"
+#include "platform/stage/gl/Texture2D.h"
 
 namespace skeleton {
 
@@ -45,11 +47,13 @@ class SkeletonAnimation : public stage::Node {
   SkeletonAnimation() = default;
   static void setTextureCoordinates(const RegionAttachment& attachment, stage::Vertex quad[4]);
   void flush(stage::Renderer& renderer, const AtlasPage& page);
-  const stage::Texture2D* pageTexture(const AtlasPage& page) const;
+  const stage::Texture2D* pageTexture(const AtlasPage& page);
 
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;
   float timeScale_ = 1;
+  // The pictures of the atlas pages, loaded on first draw; null where a page's file is missing.
+  std::vector<std::pair<const AtlasPage*, stage::RefPtr<stage::Texture2D>>> pageTextures_;
   std::vector<stage::Vertex> vertices_;
   std::vector<std::uint16_t> indices_;
 };
