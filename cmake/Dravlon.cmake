@@ -21,7 +21,7 @@ endfunction()
 # cannot run under it, such as an embedded JVM).
 function(dravlon_test target)
   cmake_parse_arguments(ARG "NO_SANITIZE" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
-  if(ARG_NO_SANITIZE AND DRAVLON_SANITIZE)
+  if(ARG_NO_SANITIZE AND (DRAVLON_SANITIZE OR DRAVLON_TSAN))
     return()
   endif()
   add_executable(${target} ${ARG_SOURCES})

@@ -1,5 +1,7 @@
 #include "host/java/JavaHost.h"
 
+#include <chrono>
+
 #include "libraries/kx-library/core/KXMessageBridge.h"
 #include "platform/android/AndroidLog.h"
 
@@ -39,6 +41,7 @@ std::unique_ptr<stage::JavaVirtualMachine> startJavaHost(const JavaHostSettings&
     vmSettings.options.push_back("-Ddravlon.dataDir=" + settings.dataDirectory);
   }
   vmSettings.options.insert(vmSettings.options.end(), settings.options.begin(), settings.options.end());
+  const auto start = std::chrono::steady_clock::now();
   auto machine = stage::JavaVirtualMachine::start(vmSettings);
   if (machine == nullptr) {
     return nullptr;
@@ -47,6 +50,8 @@ std::unique_ptr<stage::JavaVirtualMachine> startJavaHost(const JavaHostSettings&
     stage::androidLogPrint(stage::LogError, "host", "the host jar %s is not usable", hostJarPath().c_str());
     return nullptr;
   }
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  stage::androidLogPrint(stage::LogInfo, "host", "the Java host started in %.0f ms", took.count());
   return machine;
 }
 
