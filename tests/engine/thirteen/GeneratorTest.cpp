@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         InstantWinRow{"3♠ 3♣ 4♠ 4♣ 5♠ 6♣ 7♠ 8♣ 9♠ 10♣ J♠ Q♦ 2♦", false, InstantWin::None, ""},
         InstantWinRow{"3♠ 3♣ 3♦ 3♥ 5♦ 7♥ 9♣ J♦ K♥ A♠ 4♣ Q♦ 6♠", true, InstantWin::FourThrees, "3♠ 3♣ 3♦ 3♥"},
         InstantWinRow{"3♠ 3♣ 3♦ 3♥ 5♦ 7♥ 9♣ J♦ K♥ A♠ 4♣ Q♦ 6♠", false, InstantWin::None, ""},
+        InstantWinRow{"3♠ 3♣ 3♦ 5♦ 7♥ 9♣ J♦ K♥ A♠ 4♣ Q♦ 6♠ 8♥", true, InstantWin::None, ""},
         InstantWinRow{"3♠ 3♦ 4♣ 4♥ 5♠ 5♦ 7♥ 9♣ J♦ K♥ A♠ Q♦ 8♣", true, InstantWin::ThreeSequentialPairs,
                       "3♠ 3♦ 4♣ 4♥ 5♠ 5♦"},
         InstantWinRow{"3♣ 3♦ 4♣ 4♥ 5♠ 5♦ 7♥ 9♣ J♦ K♥ A♠ Q♦ 8♣", true, InstantWin::None, ""},
