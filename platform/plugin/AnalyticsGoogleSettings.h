@@ -16,6 +16,9 @@ struct AnalyticsGoogleSettings {
     std::string clientId = "dravlon-desktop";
     // The platform's HTTP client; needed only with an endpoint.
     HttpPost post;
+
+    // Posts through the engine's HTTP client; a failure is written to the log.
+    static HttpPost engineHttpPost();
 };
 
 } // namespace stage::plugin

@@ -90,6 +90,7 @@ void PluginManager::registerDesktopPlugins() {
         AnalyticsGoogleSettings settings;
         settings.logFilePath = FileUtils::getInstance()->getWritablePath() + PluginSettings::analyticsLogFileName;
         settings.endpoint = PluginSettings::analyticsEndpoint;
+        settings.post = AnalyticsGoogleSettings::engineHttpPost();
         return std::make_shared<AnalyticsGoogle>(settings);
     });
 }
