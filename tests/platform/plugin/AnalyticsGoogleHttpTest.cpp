@@ -106,7 +106,8 @@ TEST(AnalyticsGoogleHttpTest, PostsEachHitThroughTheEnginesHttpClient) {
 
     EXPECT_EQ(server.waitForRequests(2), (std::vector<std::string>{"POST /collect HTTP/1.1 v=1&cid=desk&t=screenview&tid=UA-9",
                                                            "POST /collect HTTP/1.1 v=1&cid=desk&ev=3&t=event&tid=UA-9"}));
-    HttpClient::destroyInstance();
+    HttpClient::destroyInstance(); // its worker is done: every response waits for the engine thread
+    kit.step(2);
 }
 
 } // namespace
