@@ -19,8 +19,9 @@ constexpr const char* kSource = "KXDataHandler";
 class Registry {
 public:
     static Registry& instance() {
-        static Registry registry;
-        return registry;
+        // Never destroyed: handlers that live to the end of the run unregister after every static.
+        static auto* registry = new Registry();
+        return *registry;
     }
 
     void insertHandler(DataHandler* handler, int priority) {
