@@ -5,7 +5,7 @@
 
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/Log.h"
-#include "platform/stage/gl/SheetPropertyList.h"
+#include "platform/stage/Value.h"
 #include "platform/stage/gl/Texture2D.h"
 #include "platform/stage/gl/TextureCache.h"
 
@@ -15,10 +15,28 @@ namespace {
 constexpr float Radians = 3.14159265358979f / 180.0f;
 constexpr std::uint16_t QuadIndices[6] = {0, 1, 2, 2, 1, 3};
 
-Color4F readColor(const SheetPropertyList& list, const std::string& prefix, const Color4F& fallback) {
-  return Color4F(list.number(prefix + "Red", fallback.r), list.number(prefix + "Green", fallback.g),
-                 list.number(prefix + "Blue", fallback.b), list.number(prefix + "Alpha", fallback.a));
-}
+// The particle list's entries by name, with a default for each one that is missing.
+class ParticleList {
+ public:
+  explicit ParticleList(ValueMap entries) : entries_(std::move(entries)) {}
+  bool empty() const { return entries_.empty(); }
+  bool has(const std::string& key) const { return entries_.count(key) != 0; }
+  float number(const std::string& key, float fallback = 0) const {
+    auto found = entries_.find(key);
+    return found == entries_.end() ? fallback : found->second.asFloat();
+  }
+  std::string text(const std::string& key) const {
+    auto found = entries_.find(key);
+    return found == entries_.end() ? "" : found->second.asString();
+  }
+  Color4F color(const std::string& prefix, const Color4F& fallback) const {
+    return Color4F(number(prefix + "Red", fallback.r), number(prefix + "Green", fallback.g),
+                   number(prefix + "Blue", fallback.b), number(prefix + "Alpha", fallback.a));
+  }
+
+ private:
+  ValueMap entries_;
+};
 
 std::uint8_t toByte(float value) { return std::uint8_t(std::clamp(std::lround(value * 255.0f), 0L, 255L)); }
 
@@ -63,8 +81,8 @@ bool ParticleSystemQuad::initWithTotalParticles(int count) {
 
 bool ParticleSystemQuad::initWithFile(const std::string& plist) {
   const std::string path = FileUtils::getInstance()->fullPathForFilename(plist);
-  SheetPropertyList list;
-  if (path.empty() || !SheetPropertyList::readFile(path, list)) {
+  const ParticleList list(path.empty() ? ValueMap() : FileUtils::getInstance()->getValueMapFromFile(path));
+  if (list.empty()) {
     Log::printf(Log::Error, "ParticleSystemQuad: no particle file %s", plist.c_str());
     return false;
   }
@@ -100,17 +118,17 @@ bool ParticleSystemQuad::initWithFile(const std::string& plist) {
   startSpinVariance_ = list.number("rotationStartVariance", 0);
   endSpin_ = list.number("rotationEnd", 0);
   endSpinVariance_ = list.number("rotationEndVariance", 0);
-  startColor_ = readColor(list, "startColor", startColor_);
-  startColorVariance_ = readColor(list, "startColorVariance", startColorVariance_);
-  endColor_ = readColor(list, "finishColor", endColor_);
-  endColorVariance_ = readColor(list, "finishColorVariance", endColorVariance_);
+  startColor_ = list.color("startColor", startColor_);
+  startColorVariance_ = list.color("startColorVariance", startColorVariance_);
+  endColor_ = list.color("finishColor", endColor_);
+  endColorVariance_ = list.color("finishColorVariance", endColorVariance_);
   sourcePosition_ = Vec2(list.number("sourcePositionx", 0), list.number("sourcePositiony", 0));
   positionVariance_ = Vec2(list.number("sourcePositionVariancex", 0), list.number("sourcePositionVariancey", 0));
   blend_ = BlendFunc{std::uint32_t(list.number("blendFuncSource", 0x0302)),
                      std::uint32_t(list.number("blendFuncDestination", 0x0303))};
-  emissionRate_ = list.find("emissionRate") != nullptr ? list.number("emissionRate")
+  emissionRate_ = list.has("emissionRate") ? list.number("emissionRate")
                                                        : float(totalParticles_) / std::max(life_, 0.001f);
-  const std::string textureFile = list.string("textureFileName");
+  const std::string textureFile = list.text("textureFileName");
   if (!textureFile.empty()) {
     const std::string folder = path.substr(0, path.find_last_of('/') + 1);
     std::string picture = FileUtils::getInstance()->fullPathForFilename(folder + textureFile);

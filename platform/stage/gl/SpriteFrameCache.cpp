@@ -4,7 +4,7 @@
 
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/Log.h"
-#include "platform/stage/gl/SheetPropertyList.h"
+#include "platform/stage/Value.h"
 #include "platform/stage/gl/SpriteFrame.h"
 #include "platform/stage/gl/Texture2D.h"
 #include "platform/stage/gl/TextureCache.h"
@@ -24,6 +24,11 @@ Rect parseRect(const std::string& text) {
   std::sscanf(text.c_str(), " { { %f , %f } , { %f , %f } }", &rect.origin.x, &rect.origin.y, &rect.size.width,
               &rect.size.height);
   return rect;
+}
+
+std::string textOf(const ValueMap& map, const std::string& key) {
+  auto found = map.find(key);
+  return found == map.end() ? "" : found->second.asString();
 }
 
 std::string folderOf(const std::string& path) {
@@ -68,16 +73,17 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const std::string& te
     return false;
   }
   if (loadedSheets_.count(path) != 0) return true;
-  SheetPropertyList sheet;
-  if (!SheetPropertyList::readFile(path, sheet) || sheet.find("frames") == nullptr) {
+  const ValueMap sheet = files->getValueMapFromFile(path);
+  auto frames = sheet.find("frames");
+  if (frames == sheet.end() || frames->second.getType() != Value::Type::Map) {
     Log::printf(Log::Error, "SpriteFrameCache: %s is not a sprite sheet", plist.c_str());
     return false;
   }
   if (texture == nullptr) {
     std::string picture = textureFile;
     if (picture.empty()) {
-      const SheetPropertyList* metadata = sheet.find("metadata");
-      std::string named = metadata != nullptr ? metadata->string("textureFileName") : "";
+      auto metadata = sheet.find("metadata");
+      std::string named = metadata != sheet.end() ? textOf(metadata->second.asValueMap(), "textureFileName") : "";
       picture = named.empty() ? withExtension(path, ".png") : folderOf(path) + named;
     }
     texture = TextureCache::getInstance()->addImage(picture);
@@ -89,12 +95,14 @@ bool SpriteFrameCache::addFrames(const std::string& plist, const std::string& te
   // Sheets give pixels; frames keep points.
   const float toPoints =
       texture->getPixelsWide() > 0 ? texture->getContentSize().width / float(texture->getPixelsWide()) : 1.0f;
-  for (const auto& [name, entry] : sheet.find("frames")->dictionary) {
-    const bool newStyle = entry.find("textureRect") != nullptr;
-    Rect rect = parseRect(entry.string(newStyle ? "textureRect" : "frame"));
-    Vec2 offset = parsePoint(entry.string(newStyle ? "spriteOffset" : "offset"));
-    Vec2 source = parsePoint(entry.string(newStyle ? "spriteSourceSize" : "sourceSize"));
-    bool rotated = entry.boolean(newStyle ? "textureRotated" : "rotated");
+  for (const auto& [name, value] : frames->second.asValueMap()) {
+    const ValueMap& entry = value.asValueMap();
+    const bool newStyle = entry.count("textureRect") != 0;
+    Rect rect = parseRect(textOf(entry, newStyle ? "textureRect" : "frame"));
+    Vec2 offset = parsePoint(textOf(entry, newStyle ? "spriteOffset" : "offset"));
+    Vec2 source = parsePoint(textOf(entry, newStyle ? "spriteSourceSize" : "sourceSize"));
+    auto rotatedValue = entry.find(newStyle ? "textureRotated" : "rotated");
+    bool rotated = rotatedValue != entry.end() && rotatedValue->second.asBool();
     Size original(source.x, source.y);
     if (original.width <= 0 || original.height <= 0) original = rect.size;
     SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(rect.origin * toPoints, rect.size * toPoints),
