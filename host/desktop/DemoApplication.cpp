@@ -2,6 +2,7 @@
 
 #include "host/desktop/DemoScene.h"
 #include "platform/stage/Director.h"
+#include "platform/stage/FileUtils.h"
 #include "platform/stage/SurfaceAttributes.h"
 #include "platform/stage/View.h"
 #include "platform/stage/audio/SimpleAudioEngine.h"
@@ -20,6 +21,11 @@ bool DemoApplication::launch() {
   if (director->getView() == nullptr) director->setView(stage::View::create("dravlon"));
   director->getView()->setDesignResolutionSize(480, 320, stage::ResolutionPolicy::FixedHeight);
   director->setContentScaleFactor(2.0f);
+  // The app's own resource folders, when the assets are built: the table then shows its cards.
+  stage::FileUtils* files = stage::FileUtils::getInstance();
+  for (const char* folder : {"Resources-gen", "Resources-gen/fonts", "Resources-gen/auto", "Resources-main",
+                             "Resources-main/sound", "Resources-main/iphonehd"})
+    files->addSearchPath(folder);
   setAnimationInterval(1.0f / 60.0f);
   director->runWithScene(DemoScene::create());
   return true;

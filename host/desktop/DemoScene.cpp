@@ -191,17 +191,27 @@ void DemoScene::addTable() {
   addChild(shade, -5);
 }
 
+// The built card faces and backs when the resources hold them, else the generated sheet's.
 void DemoScene::addCards() {
   const stage::Size window = stage::Director::getInstance()->getWinSize();
+  stage::SpriteFrameCache* frames = stage::SpriteFrameCache::getInstance();
+  const bool built = stage::FileUtils::getInstance()->isFileExist("pack-0.plist") &&
+                     frames->addSpriteFramesWithFile("pack-0.plist") && frames->hasSpriteFrame("card-back-0.png");
+  const char* const ranks[] = {"3", "5", "7", "9", "J", "K", "A", "2"};
   for (int i = 0; i < 8; ++i) {
-    stage::Sprite* card = stage::Sprite::createWithSpriteFrameName("card");
+    const std::string face = "big-icon-" + std::string(ranks[i]) + "-" + std::to_string(i % 4 + 1) + ".png";
+    stage::Sprite* card =
+        stage::Sprite::createWithSpriteFrameName(built && frames->hasSpriteFrame(face) ? face : "card");
+    if (built) card->setScale(0.6f);
     card->setPosition(window.width / 2 + float(i - 4) * 14.0f, 90);
     card->setRotation(float(i - 4) * 6.0f);
     addChild(card, i);
     if (i == 4) leader_ = card;
   }
   for (int seat = 0; seat < 3; ++seat) {
-    stage::Sprite* back = stage::Sprite::createWithSpriteFrameName("back");
+    stage::Sprite* back =
+        stage::Sprite::createWithSpriteFrameName(built ? "card-back-" + std::to_string(seat) + ".png" : "back");
+    if (built) back->setScale(0.5f);
     const float angle = 3.14159265f * (0.25f + 0.25f * float(seat));
     back->setPosition(window.width / 2 + std::cos(angle) * 180.0f, 150 + std::sin(angle) * 70.0f);
     addChild(back, 1);

@@ -86,8 +86,9 @@ int runDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
     return 1;
   }
   stage::FileUtils* files = stage::FileUtils::getInstance();
-  files->setWritablePath(asFolder(data));
-  if (!options.resources.empty()) files->setDefaultResourceRootPath(asFolder(options.resources));
+  files->setWritablePath(asFolder(std::filesystem::absolute(data).lexically_normal()));
+  if (!options.resources.empty())
+    files->setDefaultResourceRootPath(asFolder(std::filesystem::absolute(options.resources).lexically_normal()));
 
   if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is opened offscreen
   std::shared_ptr<void> hostSide = hooks.startHostSide ? hooks.startHostSide(data) : nullptr;
