@@ -32,6 +32,11 @@ Value::Value(ValueMap value) : data_(std::make_unique<ValueMap>(std::move(value)
 
 Value::Value(const Value& other) { *this = other; }
 
+// Out of line: GCC 12 warns of an uninitialised text when a moved variant is inlined at -O2.
+Value::Value(Value&& other) noexcept = default;
+
+Value& Value::operator=(Value&& other) noexcept = default;
+
 Value& Value::operator=(const Value& other) {
   if (this == &other) return *this;
   switch (other.getType()) {

@@ -29,9 +29,9 @@ class Value {
   Value(ValueVector value);                                             // NOLINT
   Value(ValueMap value);                                                // NOLINT
   Value(const Value& other);
-  Value(Value&& other) noexcept = default;
+  Value(Value&& other) noexcept;
   Value& operator=(const Value& other);
-  Value& operator=(Value&& other) noexcept = default;
+  Value& operator=(Value&& other) noexcept;
   ~Value();
 
   Type getType() const { return static_cast<Type>(data_.index()); }

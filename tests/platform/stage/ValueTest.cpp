@@ -15,7 +15,7 @@ namespace stage {
 namespace {
 
 struct ConversionCase {
-  Value value;
+  Value (*make)();
   bool asBool;
   int asInt;
   double asDouble;
@@ -26,21 +26,23 @@ class ValueConversionTest : public testing::TestWithParam<ConversionCase> {};
 
 TEST_P(ValueConversionTest, ScalarsConvertToOneAnother) {
   const ConversionCase& c = GetParam();
-  EXPECT_EQ(c.value.asBool(), c.asBool);
-  EXPECT_EQ(c.value.asInt(), c.asInt);
-  EXPECT_DOUBLE_EQ(c.value.asDouble(), c.asDouble);
-  EXPECT_EQ(c.value.asString(), c.asString);
+  const Value value = c.make();
+  EXPECT_EQ(value.asBool(), c.asBool);
+  EXPECT_EQ(value.asInt(), c.asInt);
+  EXPECT_DOUBLE_EQ(value.asDouble(), c.asDouble);
+  EXPECT_EQ(value.asString(), c.asString);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ValueConversionTest,
-                         testing::Values(ConversionCase{Value(), false, 0, 0.0, ""},
-                                         ConversionCase{Value(true), true, 1, 1.0, "true"},
-                                         ConversionCase{Value(-7), true, -7, -7.0, "-7"},
-                                         ConversionCase{Value(2.5), true, 2, 2.5, "2.5"},
-                                         ConversionCase{Value(1e300), true, 0, 1e300, "1.0000000000000001e+300"},
-                                         ConversionCase{Value("12.75"), true, 12, 12.75, "12.75"},
-                                         ConversionCase{Value("0"), false, 0, 0.0, "0"},
-                                         ConversionCase{Value(ValueVector{1, 2}), false, 0, 0.0, ""}));
+                         testing::Values(ConversionCase{[] { return Value(); }, false, 0, 0.0, ""},
+                                         ConversionCase{[] { return Value(true); }, true, 1, 1.0, "true"},
+                                         ConversionCase{[] { return Value(-7); }, true, -7, -7.0, "-7"},
+                                         ConversionCase{[] { return Value(2.5); }, true, 2, 2.5, "2.5"},
+                                         ConversionCase{[] { return Value(1e300); }, true, 0, 1e300, "1.0000000000000001e+300"},
+                                         ConversionCase{[] { return Value("12.75"); }, true, 12, 12.75, "12.75"},
+                                         ConversionCase{[] { return Value("0"); }, false, 0, 0.0, "0"},
+                                         ConversionCase{[] { return Value(ValueVector{1, 2}); }, false, 0, 0.0, ""}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST(ValueTest, CopiesAreDeepAndCompareByContent) {
   ValueMap inner{{"cards", ValueVector{Value(3), Value("x")}}};
