@@ -3,6 +3,7 @@
 #include "assets/tools/SheetPlist.h"
 #include "assets/tools/StringsPlist.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,7 +20,7 @@ const char* const kLanguages[] = {"vi", "en"};
 
 // Frame names of the sheets pack-0, pack-1, ... up to the first one missing,
 // as the app loads them.
-std::set<std::string> sheetFrames(const std::string& folder, std::vector<std::string>& problems) {
+std::map<std::string, std::string> sheetFrames(const std::string& folder, std::vector<std::string>& problems) {
     std::map<std::string, std::string> sheetOf;
     for (int n = 0;; ++n) {
         std::string sheet = "pack-" + std::to_string(n) + ".plist";
@@ -38,9 +39,12 @@ std::set<std::string> sheetFrames(const std::string& folder, std::vector<std::st
             problems.push_back(error.what());
         }
     }
-    std::set<std::string> names;
-    for (const auto& [name, sheet] : sheetOf) names.insert(name);
-    return names;
+    return sheetOf;
+}
+
+bool picturePresent(const std::vector<std::string>& searchPaths, const std::string& name) {
+    return std::any_of(searchPaths.begin(), searchPaths.end(),
+                       [&](const std::string& path) { return fs::is_regular_file(fs::path(path) / name); });
 }
 
 std::map<std::string, std::map<std::string, std::string>> dictionaries(const std::string& folder,
@@ -115,20 +119,27 @@ std::vector<Requirement> readRequirements(const std::string& path) {
         if (line.empty() || line[0] == '#') continue;
         std::size_t blank = line.find(' ');
         if (blank == std::string::npos) throw std::runtime_error(path + ": not \"kind name\": " + line);
-        requirements.push_back({line.substr(0, blank), line.substr(blank + 1), fs::path(path).filename().string()});
+        requirements.push_back({line.substr(0, blank), line.substr(blank + 1), fs::path(path).filename().string(), ""});
     }
     return requirements;
 }
 
 std::vector<std::string> AssetCheck::problems(const std::vector<Requirement>& requirements) const {
     std::vector<std::string> found;
-    std::set<std::string> frames = sheetFrames(built_.sheets, found);
+    std::map<std::string, std::string> frames = sheetFrames(built_.sheets, found);
     auto texts = dictionaries(built_.texts, found);
     compareKeys(texts, found);
     compareArguments(texts, found);
     for (const Requirement& r : requirements) {
         bool present = true;
-        if (r.kind == "frame") present = frames.contains(r.name);
+        if (r.kind == "frame") {
+            auto frame = frames.find(r.name);
+            present = frame != frames.end();
+            if (present && !r.sheet.empty() && frame->second != r.sheet) {
+                found.push_back("frame " + r.name + " (asked for by " + r.origin + " in " + r.sheet + ") is in " +
+                                frame->second);
+            }
+        } else if (r.kind == "picture") present = picturePresent(built_.searchPaths, r.name);
         else if (r.kind == "sound") present = fs::is_regular_file(fs::path(built_.sounds) / r.name);
         else if (r.kind == "font") present = fontPresent(built_.fonts, r.name);
         else if (r.kind == "text") {

@@ -6,12 +6,14 @@
 namespace assets {
 
 // A name that the code or a layout asks for. Kinds: "frame" (a sprite frame of
-// the sheets), "sound" (a file of the sound folder), "font" (a font file or an
-// alias of the font folder), "text" (a key of both text dictionaries).
+// the sheets), "picture" (a whole picture on the search paths), "sound" (a file
+// of the sound folder), "font" (a font file or an alias of the font folder),
+// "text" (a key of both text dictionaries).
 struct Requirement {
     std::string kind;
     std::string name;
     std::string origin;  // who asks for it, for the message
+    std::string sheet{};  // a frame that must be in this very sheet ("pack-0.plist"); empty: in any
 };
 
 struct BuiltAssets {
@@ -19,6 +21,7 @@ struct BuiltAssets {
     std::string sounds;
     std::string fonts;
     std::string texts;   // folder holding vi.lproj/strings.plist and en.lproj/strings.plist
+    std::vector<std::string> searchPaths;  // where whole pictures are looked for
 };
 
 // Reads a list of "kind name" lines ("#" starts a comment line).

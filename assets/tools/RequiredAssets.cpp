@@ -47,7 +47,7 @@ const char* const kInstantWinKeys[] = {
 };
 
 void add(std::vector<Requirement>& list, const char* kind, const std::string& name) {
-    list.push_back({kind, name, "the code"});
+    list.push_back({kind, name, "the code", ""});
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "assets/tools/AssetCheck.h"
+#include "assets/tools/LayoutNames.h"
 #include "assets/tools/SheetPacker.h"
 #include "assets/tools/SheetPlist.h"
 
@@ -30,7 +31,8 @@ class AssetCheckTest : public testing::Test {
 protected:
     void SetUp() override {
         root_ = fs::temp_directory_path() / ("asset-check-test-" + std::to_string(::getpid()));
-        for (const char* folder : {"sheets", "sound", "fonts", "configs/vi.lproj", "configs/en.lproj"}) {
+        for (const char* folder : {"sheets", "sound", "fonts", "configs/vi.lproj", "configs/en.lproj", "pictures",
+                                   "scenes/common"}) {
             fs::create_directories(root_ / folder);
         }
         Sheet sheet = SheetPacker({.maxSize = 64}).pack({{"card-back-0.png", PngImage(4, 4)},
@@ -50,7 +52,7 @@ protected:
     }
     std::vector<std::string> problems(const std::vector<Requirement>& requirements) {
         BuiltAssets built{(root_ / "sheets").string(), (root_ / "sound").string(), (root_ / "fonts").string(),
-                          (root_ / "configs").string()};
+                          (root_ / "configs").string(), {(root_ / "pictures").string()}};
         return AssetCheck(built).problems(requirements);
     }
 
@@ -74,12 +76,37 @@ TEST_F(AssetCheckTest, NamesEveryMissingAsset) {
         {{"sound", "thua.mp3", "the audio"}, "missing sound thua.mp3 (asked for by the audio)"},
         {{"font", "MyriadPro-BoldCond.ttf", "a layout"}, "missing font MyriadPro-BoldCond.ttf (asked for by a layout)"},
         {{"text", "player_name_1", "the seats"}, "text key player_name_1 (asked for by the seats) is not in the vi dictionary"},
-        {{"picture", "x.png", "a list"}, "a list: unknown kind of asset picture"},
+        {{"picture", "loadding.jpg", "the launch scene"}, "missing picture loadding.jpg (asked for by the launch scene)"},
+        {{"model", "x.obj", "a list"}, "a list: unknown kind of asset model"},
     };
     for (const Case& c : cases) {
         EXPECT_THAT(problems({{"frame", "card-back-0.png", "t"}, c.missing}), testing::Contains(c.problem))
             << c.missing.name;
     }
+}
+
+TEST_F(AssetCheckTest, ChecksWhatTheLayoutsName) {
+    write("pictures/loadding.jpg", "");
+    write("scenes/common/InfoDialog.json", R"({"layout": 1, "root": {"type": "Node",
+        "properties": [{"name": "font", "kind": "font", "value": "MyriadPro-BoldCond.ttf"}],
+        "children": [
+          {"type": "Sprite", "properties": [{"name": "frame", "kind": "spriteFrame",
+                                             "value": {"sheet": "pack-0.plist", "file": "card-back-0.png"}}]},
+          {"type": "Sprite", "properties": [{"name": "frame", "kind": "spriteFrame",
+                                             "value": {"sheet": "pack-1.plist", "file": "card-hilight.png"}}]},
+          {"type": "Sprite", "properties": [{"name": "frame", "kind": "spriteFrame", "value": {"file": "loadding.jpg"}}]},
+          {"type": "Sprite", "properties": [{"name": "frame", "kind": "spriteFrame", "value": {"file": "bg.jpg"}}]},
+          {"type": "MultilingualLabel", "custom": [{"name": "multilingual_key", "value": "info_dialog_ok"}]}]}})");
+    std::vector<Requirement> named = layoutRequirements((root_ / "scenes").string());
+    ASSERT_EQ(named.size(), 6u);
+    EXPECT_EQ(named[0].origin, "common/InfoDialog.json");
+    EXPECT_THAT(problems(named),
+                testing::UnorderedElementsAre(
+                    "missing font MyriadPro-BoldCond.ttf (asked for by common/InfoDialog.json)",
+                    "frame card-hilight.png (asked for by common/InfoDialog.json in pack-1.plist) is in pack-0.plist",
+                    "missing picture bg.jpg (asked for by common/InfoDialog.json)",
+                    "text key info_dialog_ok (asked for by common/InfoDialog.json) is not in the vi dictionary",
+                    "text key info_dialog_ok (asked for by common/InfoDialog.json) is not in the en dictionary"));
 }
 
 TEST_F(AssetCheckTest, FailsWhenTheDictionariesDifferInKeys) {
