@@ -323,20 +323,41 @@ bool State::playRandomMove() {
         return false;
     }
     thread_local std::minstd_rand random(core::getSystemSeed());
-    Action chosen;
+    // The moves go into a buffer that is never cleared (only the reported
+    // part is read), and one random number picks among them: a playout
+    // draws one number per move instead of one per candidate.
+    constexpr std::uint32_t BufferSize = 128;
+    std::uint64_t masks[BufferSize];
     std::uint32_t seen = 0;
-    // One pass: the k-th move replaces the choice with probability 1/k.
+    const auto seat = static_cast<unsigned>(nextPlayerIndex_);
     findMoves(
-        static_cast<unsigned>(nextPlayerIndex_),
+        seat,
         [&](const Action& action) {
-            if (core::uniformInt(random, 0, seen++) == 0) {
-                chosen = action;
+            if (seen < BufferSize) {
+                masks[seen] = action.getCollection().getMask();
             }
+            ++seen;
         },
         find_optimized_tag());
     if (seen == 0) {
         return false;
     }
+    const std::uint32_t pick = core::uniformInt(random, 0, seen - 1);
+    if (pick < BufferSize) {
+        apply(Action::createPlayAction(core::CardCollection(masks[pick])), nullptr);
+        return true;
+    }
+    // More moves than the buffer holds: walk them again to the chosen one.
+    Action chosen;
+    std::uint32_t index = 0;
+    findMoves(
+        seat,
+        [&](const Action& action) {
+            if (index++ == pick) {
+                chosen = action;
+            }
+        },
+        find_optimized_tag());
     apply(chosen, nullptr);
     return true;
 }
