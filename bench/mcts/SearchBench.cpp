@@ -119,6 +119,22 @@ void BM_LegalMovesAtOpening(benchmark::State& bench) {
 }
 BENCHMARK(BM_LegalMovesAtOpening);
 
+// How long cancelling a running search keeps the engine thread waiting:
+// from raising the flag to the end of the worker (what undo, redo and
+// leaving the table wait for).
+void BM_CancelRunningSearch(benchmark::State& bench) {
+    unsigned seed = 200;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        auto ai = engine::thirteen::createAi(Parameter::forBudget(3600000));
+        ai->computeMove(engine::test::dealSeeded(seed++, PointMode::Score));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        bench.ResumeTiming();
+        ai.reset();
+    }
+}
+BENCHMARK(BM_CancelRunningSearch)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
 // The game's own decision: four tasks, budget^0.35 trees, at the thinking
 // budget of each difficulty at normal speed (61, 125, 500, 750, 1000 ms).
 void BM_DecisionAtDifficulty(benchmark::State& bench) {
