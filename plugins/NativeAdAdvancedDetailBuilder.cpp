@@ -16,88 +16,88 @@ const std::string Builder::AssetPrice = "asset_price";
 const std::string Builder::AssetAdvertiser = "asset_advertiser";
 const std::string Builder::AssetLogo = "asset_logo";
 
-Builder& Builder::setUsingHealine(bool using_) {
-    return setFlag(AssetHeadline, using_);
+Builder& Builder::setUsingHealine(bool shown) {
+    return setFlag(AssetHeadline, shown);
 }
 
 Builder& Builder::setUsingHealineId(const std::string& viewId) {
     return setViewId(AssetHeadline, viewId);
 }
 
-Builder& Builder::setUsingBody(bool using_) {
-    return setFlag(AssetBody, using_);
+Builder& Builder::setUsingBody(bool shown) {
+    return setFlag(AssetBody, shown);
 }
 
 Builder& Builder::setUsingBodyId(const std::string& viewId) {
     return setViewId(AssetBody, viewId);
 }
 
-Builder& Builder::setUsingImage(bool using_) {
-    return setFlag(AssetImage, using_);
+Builder& Builder::setUsingImage(bool shown) {
+    return setFlag(AssetImage, shown);
 }
 
 Builder& Builder::setUsingImageId(const std::string& viewId) {
     return setViewId(AssetImage, viewId);
 }
 
-Builder& Builder::setUsingCallToAction(bool using_) {
-    return setFlag(AssetCallToAction, using_);
+Builder& Builder::setUsingCallToAction(bool shown) {
+    return setFlag(AssetCallToAction, shown);
 }
 
 Builder& Builder::setUsingCallToActionId(const std::string& viewId) {
     return setViewId(AssetCallToAction, viewId);
 }
 
-Builder& Builder::setUsingIcon(bool using_) {
-    return setFlag(AssetIcon, using_);
+Builder& Builder::setUsingIcon(bool shown) {
+    return setFlag(AssetIcon, shown);
 }
 
 Builder& Builder::setUsingIconId(const std::string& viewId) {
     return setViewId(AssetIcon, viewId);
 }
 
-Builder& Builder::setUsingMedia(bool using_) {
-    return setFlag(AssetMedia, using_);
+Builder& Builder::setUsingMedia(bool shown) {
+    return setFlag(AssetMedia, shown);
 }
 
 Builder& Builder::setUsingMediaId(const std::string& viewId) {
     return setViewId(AssetMedia, viewId);
 }
 
-Builder& Builder::setUsingStarRating(bool using_) {
-    return setFlag(AssetStarRating, using_);
+Builder& Builder::setUsingStarRating(bool shown) {
+    return setFlag(AssetStarRating, shown);
 }
 
 Builder& Builder::setUsingStarRatingId(const std::string& viewId) {
     return setViewId(AssetStarRating, viewId);
 }
 
-Builder& Builder::setUsingStore(bool using_) {
-    return setFlag(AssetStore, using_);
+Builder& Builder::setUsingStore(bool shown) {
+    return setFlag(AssetStore, shown);
 }
 
 Builder& Builder::setUsingStoreId(const std::string& viewId) {
     return setViewId(AssetStore, viewId);
 }
 
-Builder& Builder::setUsingPrice(bool using_) {
-    return setFlag(AssetPrice, using_);
+Builder& Builder::setUsingPrice(bool shown) {
+    return setFlag(AssetPrice, shown);
 }
 
 Builder& Builder::setUsingPriceId(const std::string& viewId) {
     return setViewId(AssetPrice, viewId);
 }
 
-Builder& Builder::setUsingAdvertiser(bool using_) {
-    return setFlag(AssetAdvertiser, using_);
+Builder& Builder::setUsingAdvertiser(bool shown) {
+    return setFlag(AssetAdvertiser, shown);
 }
 
 Builder& Builder::setUsingAdvertiserId(const std::string& viewId) {
     return setViewId(AssetAdvertiser, viewId);
 }
 
-Builder& Builder::setUsingLogo(bool using_) {
-    return setFlag(AssetLogo, using_);
+Builder& Builder::setUsingLogo(bool shown) {
+    return setFlag(AssetLogo, shown);
 }
 
 Builder& Builder::setUsingLogoId(const std::string& viewId) {
@@ -108,8 +108,8 @@ Builder::Detail Builder::build() const {
     return detail_;
 }
 
-Builder& Builder::setFlag(const std::string& asset, bool using_) {
-    detail_[asset] = using_ ? "true" : "false";
+Builder& Builder::setFlag(const std::string& asset, bool shown) {
+    detail_[asset] = shown ? "true" : "false";
     return *this;
 }
 

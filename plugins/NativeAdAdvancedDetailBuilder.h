@@ -22,33 +22,33 @@ public:
     static const std::string AssetAdvertiser;
     static const std::string AssetLogo;
 
-    NativeAdAdvancedDetailBuilder& setUsingHealine(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingHealine(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingHealineId(const std::string& viewId);
-    NativeAdAdvancedDetailBuilder& setUsingBody(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingBody(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingBodyId(const std::string& viewId);
-    NativeAdAdvancedDetailBuilder& setUsingImage(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingImage(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingImageId(const std::string& viewId);
-    NativeAdAdvancedDetailBuilder& setUsingCallToAction(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingCallToAction(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingCallToActionId(const std::string& viewId);
-    NativeAdAdvancedDetailBuilder& setUsingIcon(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingIcon(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingIconId(const std::string& viewId);
-    NativeAdAdvancedDetailBuilder& setUsingMedia(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingMedia(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingMediaId(const std::string& viewId);
-    NativeAdAdvancedDetailBuilder& setUsingStarRating(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingStarRating(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingStarRatingId(const std::string& viewId);
-    NativeAdAdvancedDetailBuilder& setUsingStore(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingStore(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingStoreId(const std::string& viewId);
-    NativeAdAdvancedDetailBuilder& setUsingPrice(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingPrice(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingPriceId(const std::string& viewId);
-    NativeAdAdvancedDetailBuilder& setUsingAdvertiser(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingAdvertiser(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingAdvertiserId(const std::string& viewId);
-    NativeAdAdvancedDetailBuilder& setUsingLogo(bool using_);
+    NativeAdAdvancedDetailBuilder& setUsingLogo(bool shown);
     NativeAdAdvancedDetailBuilder& setUsingLogoId(const std::string& viewId);
 
     Detail build() const;
 
 private:
-    NativeAdAdvancedDetailBuilder& setFlag(const std::string& asset, bool using_);
+    NativeAdAdvancedDetailBuilder& setFlag(const std::string& asset, bool shown);
     NativeAdAdvancedDetailBuilder& setViewId(const std::string& asset, const std::string& viewId);
 
     Detail detail_;

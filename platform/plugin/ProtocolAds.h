@@ -25,8 +25,6 @@ public:
 
     // Ad events reported through the result callback.
     enum class AdsResultCode : int {
-        BannerShown = 50,
-        BannerHidden = 51,
         InterstitialLoaded = 60,
         InterstitialLoadFailed = 61,
         InterstitialShown = 62,
