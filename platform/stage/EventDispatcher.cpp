@@ -49,10 +49,17 @@ EventListenerCustom* EventDispatcher::addCustomEventListener(const std::string& 
 }
 
 void EventDispatcher::addListener(EventListener* listener) {
-  listener->retain();
+  auto& listeners = listeners_[listener->getListenerId()];
+  // A listener removed earlier in this dispatch is still held: it comes back as a new arrival.
+  const auto held = std::find(listeners.begin(), listeners.end(), listener);
+  if (held != listeners.end()) {
+    listeners.erase(held);
+  } else {
+    listener->retain();
+  }
   listener->registered_ = true;
   listener->registrationOrder_ = nextRegistration_++;
-  listeners_[listener->getListenerId()].push_back(listener);
+  listeners.push_back(listener);
 }
 
 void EventDispatcher::unregister(EventListener* listener) {

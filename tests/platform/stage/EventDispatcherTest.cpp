@@ -116,6 +116,24 @@ TEST_F(EventDispatcherTest, ListenerRemovedDuringADispatchIsNeverCalledAgain) {
   EXPECT_EQ(journal_, (std::vector<std::string>{"first", "first"}));
 }
 
+TEST_F(EventDispatcherTest, ListenerRemovedAndAddedAgainInOneDispatchIsHeldOnce) {
+  int calls = 0;
+  RefPtr<EventListenerCustom> listener = EventListenerCustom::create("again", [&](EventCustom*) {
+    ++calls;
+    dispatcher()->removeEventListener(listener.get());
+    dispatcher()->addEventListenerWithFixedPriority(listener.get(), 1);
+  });
+  dispatcher()->addEventListenerWithFixedPriority(listener.get(), 1);
+  kit_.step();
+  const auto held = listener->getReferenceCount();
+  dispatcher()->dispatchCustomEvent("again");
+  dispatcher()->dispatchCustomEvent("again");
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(listener->getReferenceCount(), held);
+  dispatcher()->removeEventListener(listener.get());
+  EXPECT_EQ(listener->getReferenceCount(), held - 1);
+}
+
 TEST_F(EventDispatcherTest, OwnerDestroyedInsideItsOwnHandlerIsSafe) {
   Node* owner = Node::create();
   scene_->addChild(owner, 1);
