@@ -113,7 +113,8 @@ void HttpClient::performAndDeliver(HttpRequest* request) {
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(connectTimeout_));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(readTimeout_));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT,
+                     long(request->getTimeout() > 0 ? request->getTimeout() : readTimeout_.load()));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);

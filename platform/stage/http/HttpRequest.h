@@ -24,6 +24,9 @@ class HttpRequest : public Ref {
   const std::string& getUrl() const { return url_; }
   void setTag(const std::string& tag) { tag_ = tag; }
   const std::string& getTag() const { return tag_; }
+  // Seconds the whole transfer may take; 0 leaves it to the client's read timeout.
+  void setTimeout(int seconds) { timeout_ = seconds; }
+  int getTimeout() const { return timeout_; }
   // Whole header lines, such as "Content-Type: application/json".
   void setHeaders(const std::vector<std::string>& headers) { headers_ = headers; }
   const std::vector<std::string>& getHeaders() const { return headers_; }
@@ -36,6 +39,7 @@ class HttpRequest : public Ref {
   Type type_ = Type::Unknown;
   std::string url_;
   std::string tag_;
+  int timeout_ = 0;
   std::vector<std::string> headers_;
   std::vector<char> data_;
   ResponseCallback callback_;

@@ -109,7 +109,7 @@ class HttpClientTest : public ::testing::Test {
   void TearDown() override { HttpClient::destroyInstance(); }
 
   // Sends a GET and steps frames until its response arrives (at most about 10 s).
-  Received get(const std::string& url, const std::vector<std::string>& headers = {}) {
+  Received get(const std::string& url, const std::vector<std::string>& headers = {}, int timeout = 0) {
     Received received;
     const auto engineThread = std::this_thread::get_id();
     HttpRequest* request = HttpRequest::create();
@@ -117,6 +117,7 @@ class HttpClientTest : public ::testing::Test {
     request->setUrl(url);
     request->setTag("picture.png");
     request->setHeaders(headers);
+    request->setTimeout(timeout);
     request->setResponseCallback([&](HttpClient*, HttpResponse* response) {
       received.called = true;
       received.onEngineThread = std::this_thread::get_id() == engineThread;
@@ -174,8 +175,7 @@ TEST_F(HttpClientTest, ARefusedConnectionIsAFailureWithAnErrorText) {
 
 TEST_F(HttpClientTest, AServerThatNeverAnswersEndsInATimeoutFailure) {
   LoopbackServer server("", true);
-  HttpClient::getInstance()->setTimeoutForRead(1);
-  Received received = get(server.url("/slow"));
+  Received received = get(server.url("/slow"), {}, 1);
   ASSERT_TRUE(received.called);
   EXPECT_FALSE(received.succeeded);
   EXPECT_NE(received.error.find("timed out"), std::string::npos) << received.error;
