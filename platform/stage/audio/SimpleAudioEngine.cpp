@@ -22,8 +22,8 @@ int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 
 std::string resolve(const std::string& file) { return FileUtils::getInstance()->fullPathForFilename(file); }
 
 // A copy of the chunk played faster (pitch above 1) or slower, by linear interpolation of
-// the 16-bit frames.
-Mix_Chunk* resample(const Mix_Chunk* source, float pitch, int channels) {
+// the 16-bit frames, and louder by `amplification` (the mixer's volume stops at full).
+Mix_Chunk* resample(const Mix_Chunk* source, float pitch, float amplification, int channels) {
   const auto* samples = reinterpret_cast<const int16_t*>(source->abuf);
   const size_t frames = source->alen / (sizeof(int16_t) * size_t(channels));
   const size_t outFrames = size_t(double(frames) / pitch);
@@ -37,7 +37,8 @@ Mix_Chunk* resample(const Mix_Chunk* source, float pitch, int channels) {
     for (int channel = 0; channel < channels; ++channel) {
       double a = samples[left * size_t(channels) + size_t(channel)];
       double b = samples[(left + 1) * size_t(channels) + size_t(channel)];
-      buffer[frame * size_t(channels) + size_t(channel)] = int16_t(a + (b - a) * fraction);
+      const double value = (a + (b - a) * fraction) * amplification;
+      buffer[frame * size_t(channels) + size_t(channel)] = int16_t(std::clamp(value, -32768.0, 32767.0));
     }
   }
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buffer), Uint32(outFrames * size_t(channels) * 2));
@@ -191,9 +192,11 @@ unsigned int SimpleAudioEngine::playEffect(const std::string& file, bool loop, f
   Mix_Chunk* pitched = nullptr;
   int frequency = 0, channels = 0;
   Uint16 format = 0;
-  if (std::fabs(pitch - 1.0f) > 1e-3f && pitch > 0 && Mix_QuerySpec(&frequency, &format, &channels) != 0 &&
-      format == AUDIO_S16SYS)
-    pitched = resample(chunk, pitch, channels);
+  const float loudness = std::max(0.0f, gain * effectsVolume_);
+  const float amplification = std::max(1.0f, loudness);
+  const bool reshaped = (std::fabs(pitch - 1.0f) > 1e-3f && pitch > 0) || amplification > 1.0f;
+  if (reshaped && Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_S16SYS)
+    pitched = resample(chunk, pitch > 0 ? pitch : 1.0f, amplification, channels);
   int channel = Mix_PlayChannel(-1, pitched != nullptr ? pitched : chunk, loop ? -1 : 0);
   if (channel < 0) {
     if (pitched != nullptr) Mix_FreeChunk(pitched);
@@ -202,7 +205,7 @@ unsigned int SimpleAudioEngine::playEffect(const std::string& file, bool loop, f
   const float clampedPan = std::clamp(pan, -1.0f, 1.0f);
   Mix_SetPanning(channel, Uint8(std::lround(255 * std::min(1.0f, 1.0f - clampedPan))),
                  Uint8(std::lround(255 * std::min(1.0f, 1.0f + clampedPan))));
-  Mix_Volume(channel, mixerVolume(gain * effectsVolume_));
+  Mix_Volume(channel, mixerVolume(loudness));
   Voice& voice = voices_[size_t(channel)];
   voice.id = nextId_++;
   voice.pitched = pitched;

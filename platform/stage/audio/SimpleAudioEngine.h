@@ -54,7 +54,7 @@ class SimpleAudioEngine {
 
   struct Voice {
     unsigned int id = 0;
-    Mix_Chunk* pitched = nullptr;  // owned copy resampled for a pitch other than 1
+    Mix_Chunk* pitched = nullptr;  // owned copy, resampled for its pitch or amplified for its gain
     float gain = 1;
   };
 
