@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/designer/NodeLoader.h"
+
+namespace designer {
+
+// The engine's label: "string" (text), "fontName" (font), "fontSize" (scaled float),
+// "fontColor" (colour), "dimensions" (size), "horizontalAlignment" and "verticalAlignment"
+// (labelled integers).
+class LabelLoader : public NodeLoader {
+ public:
+  static LabelLoader* loader();
+  stage::Node* createNode(stage::Node* parent, DesignerReader* reader) override;
+  void onHandlePropTypeText(stage::Node* node, stage::Node* parent, const std::string& name,
+                            const std::string& value, DesignerReader* reader) override;
+  void onHandlePropTypeFontTTF(stage::Node* node, stage::Node* parent, const std::string& name,
+                               const std::string& value, DesignerReader* reader) override;
+  void onHandlePropTypeFloatScale(stage::Node* node, stage::Node* parent, const std::string& name, float value,
+                                  DesignerReader* reader) override;
+  void onHandlePropTypeColor3(stage::Node* node, stage::Node* parent, const std::string& name,
+                              const stage::Color3B& value, DesignerReader* reader) override;
+  void onHandlePropTypeSize(stage::Node* node, stage::Node* parent, const std::string& name,
+                            const stage::Size& value, DesignerReader* reader) override;
+  void onHandlePropTypeIntegerLabeled(stage::Node* node, stage::Node* parent, const std::string& name, int value,
+                                      DesignerReader* reader) override;
+ protected:
+  LabelLoader() = default;
+};
+
+}  // namespace designer
