@@ -16,6 +16,8 @@ struct Parameter {
     unsigned taskCount = TaskCount;
     unsigned treeCount = 1;     // trees per task
     unsigned iterationCount = IterationCount;
+    // Empty in the game. When set, it hears one line per tree and the
+    // failures of the search, from the search's own threads.
     std::function<void(const std::string&)> logger;
 
     // The game's settings for a budget: four tasks, budget^0.35 trees each
