@@ -33,8 +33,7 @@ stage::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(stage::Node*, stage::No
   } else {
     stage::Texture2D* texture = stage::TextureCache::getInstance()->addImage(reader->getRootPath() + file);
     if (texture) {
-      const stage::Size size = texture->getContentSizeInPixels();
-      frame = stage::SpriteFrame::createWithTexture(texture, stage::Rect(0, 0, size.width, size.height));
+      frame = stage::SpriteFrame::createWithTexture(texture, stage::Rect(stage::Vec2(), texture->getContentSize()));
     }
   }
   if (!frame) {

@@ -1,10 +1,14 @@
 #include "platform/designer/NodeLoaderLibrary.h"
 
+#include "platform/designer/ButtonLoader.h"
 #include "platform/designer/LabelLoader.h"
+#include "platform/designer/LayoutLoader.h"
 #include "platform/designer/LayerColorLoader.h"
 #include "platform/designer/Scale9SpriteLoader.h"
 #include "platform/designer/SkeletonAnimationLoader.h"
 #include "platform/designer/SpriteLoader.h"
+#include "platform/designer/TextLoader.h"
+#include "platform/designer/WidgetLoader.h"
 
 namespace designer {
 
@@ -27,6 +31,10 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
   registerNodeLoader("Label", LabelLoader::loader());
   registerNodeLoader("LayerColor", LayerColorLoader::loader());
   registerNodeLoader("SkeletonAnimation", SkeletonAnimationLoader::loader());
+  registerNodeLoader("Widget", WidgetLoader::loader());
+  registerNodeLoader("Button", ButtonLoader::loader());
+  registerNodeLoader("Text", TextLoader::loader());
+  registerNodeLoader("Layout", LayoutLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& typeName, NodeLoader* loader) {

@@ -54,6 +54,9 @@ class Node : public Ref {
   virtual std::vector<Node*>& getChildren() { return children_; }
   virtual std::size_t getChildrenCount() const { return children_.size(); }
   Node* getParent() const { return parent_; }
+  // Only for nodes that hold parts of their own outside the children list (UI widgets): a part
+  // has the holder as its parent without being one of its children.
+  void setParent(Node* parent) { parent_ = parent; }
   // The scene at the root of this node's tree, or null.
   Scene* getScene() const;
   virtual void removeFromParent();
@@ -190,7 +193,6 @@ class Node : public Ref {
 
  protected:
   Node();
-  void setParent(Node* parent) { parent_ = parent; }
   void insertChild(Node* child, int localZOrder);
   void detachChild(Node* child, std::size_t index, bool cleanup);
   void updateCascadeOpacity();
