@@ -5,6 +5,7 @@
 #include "platform/designer/LayoutLoader.h"
 #include "platform/designer/LayerColorLoader.h"
 #include "platform/designer/Scale9SpriteLoader.h"
+#include "platform/designer/ScrollViewLoader.h"
 #include "platform/designer/SkeletonAnimationLoader.h"
 #include "platform/designer/SpriteLoader.h"
 #include "platform/designer/TextLoader.h"
@@ -35,6 +36,7 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders() {
   registerNodeLoader("Button", ButtonLoader::loader());
   registerNodeLoader("Text", TextLoader::loader());
   registerNodeLoader("Layout", LayoutLoader::loader());
+  registerNodeLoader("ScrollView", ScrollViewLoader::loader());
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& typeName, NodeLoader* loader) {

@@ -139,7 +139,7 @@ void Widget::onSizeChanged() {
   auto follow = [&size](Node* node) {
     if (auto* widget = dynamic_cast<Widget*>(node)) widget->updateSizeAndPosition(size);
   };
-  for (Node* child : getChildren()) follow(child);
+  for (Node* child : children_) follow(child);
   for (Node* child : protectedChildren_) follow(child);
 }
 
@@ -321,7 +321,7 @@ void Widget::visit(Renderer& renderer, const Mat4& parentTransform, std::uint32_
   sortAllChildren();
   sortProtectedChildren();
   const std::vector<Node*> parts = protectedChildren_;
-  const std::vector<Node*>& children = getChildren();
+  const std::vector<Node*>& children = children_;
   std::size_t part = 0, child = 0;
   for (; part < parts.size() && parts[part]->getLocalZOrder() < 0; ++part) parts[part]->visit(renderer, transform, parentFlags);
   for (; child < children.size() && children[child]->getLocalZOrder() < 0; ++child) {
@@ -337,7 +337,7 @@ void Widget::forEachInDrawOrder(const std::function<void(Node*)>& visitor) {
   sortAllChildren();
   sortProtectedChildren();
   const std::vector<Node*> parts = protectedChildren_;
-  const std::vector<Node*> children = getChildren();
+  const std::vector<Node*> children = children_;
   std::size_t part = 0, child = 0;
   for (; part < parts.size() && parts[part]->getLocalZOrder() < 0; ++part) parts[part]->forEachInDrawOrder(visitor);
   for (; child < children.size() && children[child]->getLocalZOrder() < 0; ++child) {
