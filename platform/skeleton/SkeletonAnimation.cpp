@@ -124,11 +124,9 @@ void SkeletonAnimation::draw(stage::Renderer& renderer, const stage::Mat4&, std:
     if (batchPage && state.attachment->page != batchPage) flush(renderer, *batchPage);
     batchPage = state.attachment->page;
     setTextureCoordinates(*state.attachment, quad);
-    const float a = state.color.a * opacity;
-    // Premultiplied, like every other picture the engine draws.
-    const stage::Color4B colour{channel(state.color.r * tint.r / 255.0f * a),
-                                channel(state.color.g * tint.g / 255.0f * a),
-                                channel(state.color.b * tint.b / 255.0f * a), channel(a)};
+    // Straight alpha, like every other picture the engine draws.
+    const stage::Color4B colour{channel(state.color.r * tint.r / 255.0f), channel(state.color.g * tint.g / 255.0f),
+                                channel(state.color.b * tint.b / 255.0f), channel(state.color.a * opacity)};
     const auto first = static_cast<std::uint16_t>(vertices_.size());
     for (auto& vertex : quad) {
       vertex.color = colour;
@@ -143,6 +141,7 @@ void SkeletonAnimation::flush(stage::Renderer& renderer, const AtlasPage& page) 
   if (indices_.empty()) return;
   stage::TrianglesCommand command;
   command.texture = pageTexture(page);
+  command.blend = stage::BlendFunc::alphaNonPremultiplied();
   command.vertices = vertices_.data();
   command.vertexCount = vertices_.size();
   command.indices = indices_.data();

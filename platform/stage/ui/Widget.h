@@ -115,10 +115,10 @@ class Widget : public Node {
   void copyProperties(Widget* model);
   Widget* getWidgetParent() const;
 
-  void pushDownEvent();
-  void moveEvent();
-  void releaseUpEvent();
-  void cancelUpEvent();
+  virtual void pushDownEvent();
+  virtual void moveEvent();
+  virtual void releaseUpEvent();
+  virtual void cancelUpEvent();
 
   Size customSize_;
   bool ignoreSize_ = false;

@@ -94,7 +94,7 @@ TEST_F(SkeletonAnimationTest, PlaysByTheFrameDeltaWhileOnStage) {
   EXPECT_NEAR(node->getSkeleton()->getBones()[1].y, 10 + 15, 0.6f);
 }
 
-TEST_F(SkeletonAnimationTest, DrawsEachSlotAsATexturedPremultipliedQuad) {
+TEST_F(SkeletonAnimationTest, DrawsEachSlotAsATexturedQuad) {
   SkeletonAnimation* node = SkeletonAnimation::createWithData(data_.get());
   RecordingRenderer renderer;
   node->draw(renderer, stage::Mat4(), 0);
@@ -119,7 +119,7 @@ TEST_F(SkeletonAnimationTest, DrawsEachSlotAsATexturedPremultipliedQuad) {
   EXPECT_FLOAT_EQ(turned[3].u, 0.7f);
   EXPECT_FLOAT_EQ(turned[3].v, 0.4f);
   EXPECT_EQ(turned[0].color.a, 128);
-  EXPECT_EQ(turned[0].color.r, 128);  // premultiplied by its alpha
+  EXPECT_EQ(turned[0].color.r, 255);  // straight alpha
 }
 
 }  // namespace
