@@ -25,6 +25,25 @@ ScrollView* ScrollView::create() {
   return view;
 }
 
+ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
+  ScrollView* view = create();
+  if (!view) return nullptr;
+  view->setContentSize(viewSize);
+  view->setContainer(container);
+  return view;
+}
+
+void ScrollView::setContainer(Node* container) {
+  inner_->removeAllChildrenWithCleanup(true);
+  container_ = container;
+  if (!container) return;
+  container->setAnchorPoint(Vec2(0, 0));
+  container->setPosition(Vec2(0, 0));
+  inner_->addChild(container);
+  setInnerContainerSize(container->getContentSize());
+  jumpToTop();
+}
+
 bool ScrollView::init() {
   if (!Layout::init()) return false;
   inner_ = Layout::create();
@@ -157,8 +176,14 @@ Node* ScrollView::getChildByName(const std::string& name) const { return inner_-
 const std::vector<Node*>& ScrollView::getChildren() const { return static_cast<const Node*>(inner_)->getChildren(); }
 std::vector<Node*>& ScrollView::getChildren() { return inner_->getChildren(); }
 std::size_t ScrollView::getChildrenCount() const { return inner_->getChildrenCount(); }
-void ScrollView::removeChild(Node* child, bool cleanup) { inner_->removeChild(child, cleanup); }
-void ScrollView::removeAllChildrenWithCleanup(bool cleanup) { inner_->removeAllChildrenWithCleanup(cleanup); }
+void ScrollView::removeChild(Node* child, bool cleanup) {
+  if (child == container_) container_ = nullptr;
+  inner_->removeChild(child, cleanup);
+}
+void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
+  inner_->removeAllChildrenWithCleanup(cleanup);
+  container_ = nullptr;
+}
 
 void ScrollView::visit(Renderer& renderer, const Mat4& parentTransform, std::uint32_t parentFlags) {
   if (!clippingEnabled_ || !isVisible()) return Layout::visit(renderer, parentTransform, parentFlags);

@@ -15,6 +15,9 @@ class ScrollView : public Layout {
   static constexpr float DragThreshold = 7;
 
   static ScrollView* create();
+  // A view of the given size that scrolls one container node (the inner container holds just it,
+  // at its size).
+  static ScrollView* create(const Size& viewSize, Node* container);
   std::string getDescription() const override;
 
   void setDirection(Direction direction) { direction_ = direction; }
@@ -33,6 +36,9 @@ class ScrollView : public Layout {
   void setInnerContainerSize(const Size& size);
   const Size& getInnerContainerSize() const;
   const Vec2& getInnerContainerPosition() const;
+  // Makes the node the one thing scrolled: the inner container takes its size.
+  void setContainer(Node* container);
+  Node* getContainer() const { return container_; }
   void jumpToTop();
   void jumpToBottom();
   void jumpToLeft();
@@ -70,6 +76,7 @@ class ScrollView : public Layout {
   Vec2 lowestPosition() const;
 
   Layout* inner_ = nullptr;
+  Node* container_ = nullptr;
   Direction direction_ = Direction::Vertical;
   bool bounceEnabled_ = false;
   bool clippingEnabled_ = true;

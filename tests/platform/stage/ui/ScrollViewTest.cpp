@@ -82,5 +82,28 @@ TEST_F(ScrollViewTest, BouncingPullsPastTheEdgeAndSpringsBack) {
   EXPECT_EQ(view_->getInnerContainerPosition(), Vec2(0, -400));
 }
 
+TEST(ContainerScrollViewTest, ScrollsOneContainerNodeAtItsSize) {
+  StageTestKit kit;
+  Scene* scene = Scene::create();
+  Node* info = Node::create();
+  info->setContentSize(Size(150, 450));
+  ScrollView* view = ScrollView::create(Size(150, 150), info);
+  view->setAnchorPoint(Vec2(0, 0));
+  scene->addChild(view);
+  kit.runScene(scene);
+  EXPECT_EQ(view->getContainer(), info);
+  EXPECT_EQ(view->getInnerContainerSize(), Size(150, 450));
+  EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -300)) << "its top shows first";
+  kit.touchBegan(Vec2(50, 20));
+  kit.step();
+  kit.touchMoved(Vec2(50, 120));
+  kit.step();
+  kit.touchEnded(Vec2(50, 120));
+  kit.step();
+  EXPECT_EQ(view->getInnerContainerPosition(), Vec2(0, -200));
+  view->setContainer(nullptr);
+  EXPECT_EQ(view->getChildrenCount(), 0u);
+}
+
 }  // namespace
 }  // namespace stage::ui
