@@ -1,0 +1,29 @@
+#include "Classes/common/MultilingualLabel.h"
+
+#include <new>
+
+namespace dravlon {
+
+MultilingualLabel* MultilingualLabel::create() {
+    auto* label = new (std::nothrow) MultilingualLabel();
+    if (label == nullptr) {
+        return nullptr;
+    }
+    if (!label->init()) {
+        label->release();
+        return nullptr;
+    }
+    label->setFontName("");
+    label->autorelease();
+    return label;
+}
+
+void MultilingualLabel::setText(const std::string& text) {
+    setString(text);
+}
+
+std::string MultilingualLabel::getText() const {
+    return getString();
+}
+
+} // namespace dravlon
