@@ -2,8 +2,10 @@
 #include "host/desktop/DesktopHost.h"
 
 #if DRAVLON_JAVA_HOST
+#include "host/desktop/DesktopPlatformHost.h"
 #include "host/java/JavaHost.h"
 #include "libraries/kx-library/core/KXJniUtils.h"
+#include "platform/plugin/ProtocolPlatform.h"
 #endif
 
 // The desktop program. Until the app exists it runs the demonstration. The app's start-up
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
       JavaVM* vm = nullptr;
       env->GetJavaVM(&vm);
       kx::core::JniUtils::setVm(vm);
+      stage::plugin::ProtocolPlatform::setHost(std::make_shared<host::DesktopPlatformHost>());
     });
   };
 #endif
