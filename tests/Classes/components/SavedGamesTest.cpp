@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Classes/components/Preferences.h"
+#include "Classes/components/StoredData.h"
+#include "engine/thirteen/StateBuilder.h"
+#include "platform/android/AndroidLog.h"
+#include "tests/Classes/components/SaveFileFixture.h"
+
+namespace dravlon {
+namespace {
+
+using engine::thirteen::PointMode;
+
+class SavedGamesTest : public testing::SaveFileFixture {
+protected:
+    static GameData record(PointMode mode, unsigned seed) {
+        const auto& all = PlayerProfile::AllProfiles;
+        return GameData({all[3], all[1], all[4], all[0]}, {1.5f, -2.25f, 0.75f, 0},
+                        engine::thirteen::StateBuilder(mode).build(seed), mode);
+    }
+};
+
+TEST_F(SavedGamesTest, BothModesSurviveARestartUnchanged) {
+    Preferences& first = start();
+    EXPECT_FALSE(first.hasSavedGame(PointMode::Score));
+    const GameData score = record(PointMode::Score, 11);
+    const GameData casino = record(PointMode::Casino, 12);
+    first.saveGame(PointMode::Score, score);
+    first.saveGame(PointMode::Casino, casino);
+    EXPECT_EQ(first.getLastSavedGame(PointMode::Score)->toString(), score.toString());
+
+    Preferences& second = restart();
+    ASSERT_TRUE(second.hasSavedGame(PointMode::Score));
+    ASSERT_TRUE(second.hasSavedGame(PointMode::Casino));
+    EXPECT_EQ(second.getLastSavedGame(PointMode::Score)->toString(), score.toString());
+    EXPECT_EQ(second.getLastSavedGame(PointMode::Casino)->toString(), casino.toString());
+    EXPECT_EQ(second.getLastSavedGame(PointMode::Casino)->getThirteenState()->save(),
+              casino.getThirteenState()->save());
+    EXPECT_TRUE(kx::get<data::CasinoGameInProgress>());
+}
+
+TEST_F(SavedGamesTest, ClearingForgetsOnlyUntilTheNextRun) {
+    Preferences& first = start();
+    first.saveGame(PointMode::Score, record(PointMode::Score, 5));
+    first.clearSavedGame(PointMode::Score);
+    EXPECT_FALSE(first.hasSavedGame(PointMode::Score));
+    EXPECT_EQ(first.getLastSavedGame(PointMode::Score), nullptr);
+    EXPECT_TRUE(restart().hasSavedGame(PointMode::Score));
+}
+
+TEST_F(SavedGamesTest, DamagedStoredGamesAreDroppedAndKept) {
+    nlohmann::json refused = nlohmann::json::parse(record(PointMode::Score, 3).toString());
+    refused["state"] = {{"nonsense", "1"}};
+    const nlohmann::json file = {{"5", refused.dump()}, {"21", "{\"game_mode\":1,"}};
+    writeSaveFile(file.dump());
+    stage::LogCapture log;
+    Preferences& preferences = start();
+    EXPECT_FALSE(preferences.hasSavedGame(PointMode::Score));
+    EXPECT_FALSE(preferences.hasSavedGame(PointMode::Casino));
+    EXPECT_EQ(log.linesWithTag("dravlon").size(), 2u);
+    EXPECT_EQ(readSaveFile(), file.dump());
+}
+
+} // namespace
+} // namespace dravlon
