@@ -41,3 +41,31 @@ function(dravlon_benchmark target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
 endfunction()
+
+# dravlon_fuzz(<target> SOURCES ... [LIBS ...] CORPUS <seed folder>)
+# A fuzz target (LLVMFuzzerTestOneInput). In the fuzz build (DRAVLON_FUZZ, clang) it is a
+# libFuzzer program that CTest runs for DRAVLON_FUZZ_SECONDS from the seed corpus (label "fuzz",
+# all built by the target fuzz_targets); in every other build it replays the seed corpus as a test.
+set(DRAVLON_FUZZ_SECONDS 15 CACHE STRING "Seconds that each fuzz target runs in the fuzz build")
+function(dravlon_fuzz target)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(DRAVLON_FUZZ)
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    if(NOT TARGET fuzz_targets)
+      add_custom_target(fuzz_targets)
+    endif()
+    add_dependencies(fuzz_targets ${target})
+    # New inputs go to a folder of the build; the seed corpus in the sources is only read.
+    set(work ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus)
+    file(MAKE_DIRECTORY ${work})
+    add_test(NAME ${target} COMMAND ${target} -max_total_time=${DRAVLON_FUZZ_SECONDS} -print_final_stats=1
+             ${work} ${ARG_CORPUS})
+    set_tests_properties(${target} PROPERTIES LABELS fuzz TIMEOUT 300)
+  else()
+    add_executable(${target} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/FuzzReplay.cpp)
+    add_test(NAME ${target}_corpus COMMAND ${target} ${ARG_CORPUS})
+  endif()
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS})
+endfunction()

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <system_error>
@@ -116,11 +117,14 @@ bool isValueOf(Kind kind, const std::string& text) {
 }
 
 // The whole text as a decimal long long, nothing before or after it.
-bool isExactLongLong(const std::string& text) {
+std::optional<long long> exactLongLong(const std::string& text) {
     long long value = 0;
     const char* end = text.data() + text.size();
     const auto [last, error] = std::from_chars(text.data(), end, value, 10);
-    return !text.empty() && error == std::errc() && last == end;
+    if (text.empty() || error != std::errc() || last != end) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 void logError(const std::string& text) { stage::Log::write(stage::Log::Error, LogTag, text); }
@@ -207,10 +211,11 @@ std::string Preferences::readMoney(const Json* stored) const {
         return fallback;
     }
     const std::string valueText = text.substr(0, separator);
-    if (!isExactLongLong(valueText) || integritySuffix(valueText) != text.substr(separator + 1)) {
+    const std::optional<long long> value = exactLongLong(valueText);
+    if (!value || integritySuffix(valueText) != text.substr(separator + 1)) {
         return fallback;
     }
-    return valueText;
+    return std::to_string(*value);
 }
 
 void Preferences::onSaving(unsigned dataId, const std::string& key, const std::string& value) {

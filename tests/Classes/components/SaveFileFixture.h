@@ -16,7 +16,7 @@ namespace dravlon::testing {
 class SaveFileFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = std::filesystem::temp_directory_path() /
+        folder_ = baseFolder() /
                   ("dravlon-save-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder_);
@@ -30,6 +30,8 @@ protected:
         stage::FileUtils::destroyInstance();
         std::filesystem::remove_all(folder_);
     }
+
+    virtual std::filesystem::path baseFolder() const { return std::filesystem::temp_directory_path(); }
 
     Preferences& start() {
         Preferences::getInstance()->initialize();
