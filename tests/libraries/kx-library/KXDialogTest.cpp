@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "libraries/kx-library/KXDialog.h"
+#include "libraries/kx-library/KXDialogComponent.h"
+#include "libraries/kx-library/KXDialogManager.h"
+#include "platform/stage/Director.h"
+#include "platform/stage/RefPtr.h"
+#include "platform/stage/Scene.h"
+#include "platform/stage/testkit/StageTestKit.h"
+#include "platform/stage/ui/Button.h"
+
+namespace {
+
+using kx::dialog::Dialog;
+using kx::dialog::DialogComponent;
+using kx::dialog::DialogManager;
+using ::testing::ElementsAre;
+
+// The manager goes before the director of the kit.
+struct DialogFixture : ::testing::Test {
+    DialogFixture() {
+        scene = stage::Scene::create();
+        below = stage::Node::create();
+        scene->addChild(below);
+        kit.runScene(scene);
+    }
+    ~DialogFixture() override { DialogManager::destroyInstance(); }
+
+    // Held, as the tests look at dialogs after they are hidden and released by the stack.
+    static stage::RefPtr<Dialog> makeDialog() {
+        Dialog* dialog = Dialog::create();
+        dialog->setContentSize({100, 100});
+        dialog->setPosition(240, 160);
+        dialog->setTouchEnabled(true);
+        return dialog;
+    }
+
+    stage::StageTestKit kit;
+    stage::Scene* scene;
+    stage::Node* below;
+};
+
+TEST_F(DialogFixture, TwoDialogsShownInOneFrameStackAndPauseEverythingBeneath) {
+    stage::Node* console = stage::Node::create();
+    console->addComponent(DialogComponent::create());
+    scene->addChild(console);
+    std::vector<std::string> told;
+    DialogComponent* watching = DialogComponent::create();
+    watching->setPauseCallback([&](Dialog*) { told.push_back("pause"); });
+    watching->setResumeCallback([&](Dialog*) { told.push_back("resume"); });
+    stage::Node* watcher = stage::Node::create();
+    watcher->addComponent(watching);
+    scene->addChild(watcher);
+
+    stage::RefPtr<Dialog> a = makeDialog();
+    stage::RefPtr<Dialog> b = makeDialog();
+    bool aActiveWhenBShows = false;
+    b->addDialogWillShowCallback([&](Dialog*) { aActiveWhenBShows = a->isActive(); });
+    a->show();
+    b->show();
+    EXPECT_TRUE(scene->isPaused());
+    EXPECT_TRUE(below->isPaused());
+    EXPECT_FALSE(console->isPaused());
+    EXPECT_EQ(a->getDialogLevel(), 1u);
+    EXPECT_EQ(b->getDialogLevel(), Dialog::TopLevel);
+
+    kit.step(2);
+    EXPECT_TRUE(aActiveWhenBShows);
+    EXPECT_EQ(b->getDialogLevel(), 2u);
+    EXPECT_TRUE(a->isActive());
+    EXPECT_TRUE(b->isActive());
+    EXPECT_TRUE(a->isPaused());
+    EXPECT_TRUE(a->getContainer()->isPaused());
+    EXPECT_FALSE(b->isPaused());
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialog(), b.get());
+    EXPECT_EQ(DialogManager::getInstance()->getDialog(1), a.get());
+    EXPECT_EQ(b->getContainer()->getParent(), a->getContainer());
+    EXPECT_EQ(b->getContainer()->getLocalZOrder(), Dialog::ContainerLocalZOrder);
+
+    b->hide();
+    a->hide(); // waits until b is gone
+    kit.step(3);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 0u);
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_FALSE(below->isPaused());
+    EXPECT_FALSE(console->isPaused());
+    EXPECT_THAT(told, ElementsAre("pause", "resume"));
+    EXPECT_EQ(a->getContainer(), nullptr); // released with its container
+}
+
+TEST_F(DialogFixture, CallbacksRunByPriorityThenOrderOfAdding) {
+    stage::RefPtr<Dialog> dialog = makeDialog();
+    std::vector<std::string> order;
+    dialog->addDialogDidShowCallback([&](Dialog*) { order.push_back("first 5"); }, 5)
+        ->addDialogDidShowCallback([&](Dialog*) { order.push_back("0"); }, 0)
+        ->addDialogDidShowCallback([&](Dialog*) { order.push_back("second 5"); }, 5);
+    dialog->show();
+    kit.step();
+    EXPECT_THAT(order, ElementsAre("0", "first 5", "second 5"));
+}
+
+TEST_F(DialogFixture, MisusedRequestsAreDroppedOrIgnored) {
+    stage::RefPtr<Dialog> dialog = makeDialog();
+    dialog->show();
+    stage::RefPtr<Dialog> twice = makeDialog();
+    twice->show();
+    kit.clearLog();
+    twice->show();
+    EXPECT_TRUE(kit.logContains("pushCommand"));
+    kit.step(3);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 2u);
+
+    twice->hide();
+    twice->hide(); // its pop is under way: nothing is queued
+    kit.step(2);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 1u);
+    EXPECT_FALSE(DialogManager::getInstance()->getCurrentTree()->isHandling(twice.get()));
+
+    kit.clearLog();
+    twice->hide(); // hidden already
+    DialogManager::getInstance()->pushDialog(nullptr);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 1u);
+    EXPECT_FALSE(DialogManager::getInstance()->getCurrentTree()->isHandling(twice.get()));
+    EXPECT_TRUE(kit.logContains("pushDialog"));
+}
+
+TEST_F(DialogFixture, AFollowUpAtTheLevelOfAHidingDialogTakesItsLevel) {
+    stage::RefPtr<Dialog> first = makeDialog();
+    first->show();
+    kit.step();
+    stage::RefPtr<Dialog> followUp = makeDialog();
+    first->hide();
+    followUp->show(first->getDialogLevel());
+    kit.step(3);
+    EXPECT_EQ(first->getContainer(), nullptr); // released with its container
+    EXPECT_EQ(followUp->getDialogLevel(), 1u);
+    EXPECT_TRUE(followUp->isActive());
+}
+
+TEST_F(DialogFixture, HidingAQueuedDialogWaitsUntilItIsOnTop) {
+    stage::RefPtr<Dialog> a = makeDialog();
+    stage::RefPtr<Dialog> b = makeDialog();
+    a->show();
+    b->show();
+    b->hide();
+    kit.step(4);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialog(), a.get());
+    EXPECT_EQ(b->getContainer(), nullptr); // released with its container
+}
+
+TEST_F(DialogFixture, ATouchOutsideClosesOnlyAnActiveDialogAndATouchInsideReachesItsButtons) {
+    stage::RefPtr<Dialog> dialog = makeDialog();
+    stage::ui::Button* button = stage::ui::Button::create();
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize({40, 40});
+    button->setPosition({50, 50});
+    button->setTouchEnabled(true);
+    int clicks = 0;
+    button->addClickEventListener([&](stage::Ref*) { ++clicks; });
+    dialog->addChild(button);
+    dialog->show();
+    kit.step();
+
+    kit.tap({240, 160});
+    kit.step();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(dialog->isActive());
+
+    dialog->setActive(false);
+    kit.tap({20, 20});
+    kit.step(3);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialog(), dialog.get());
+
+    dialog->setActive(true);
+    kit.tap({20, 20});
+    kit.step(3);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 0u);
+}
+
+struct CountedScene : stage::Scene {
+    explicit CountedScene(bool& gone) : gone(gone) {}
+    ~CountedScene() override { gone = true; }
+    bool& gone;
+};
+
+TEST_F(DialogFixture, ASceneLeftWithDialogsOpenHasItsTreeDroppedTheFrameAfterItIsReleased) {
+    bool gone = false;
+    auto* old = new CountedScene(gone);
+    old->init();
+    old->autorelease();
+    kit.runScene(old);
+    makeDialog()->show();
+    makeDialog()->show();
+    kit.step(2);
+
+    stage::Director::getInstance()->replaceScene(stage::Scene::create());
+    kit.step();
+    kit.step();
+    EXPECT_TRUE(gone);
+}
+
+} // namespace
