@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <tuple>
+
+#include "platform/designer/NodeLoader.h"
+#include "platform/stage/Node.h"
+
+namespace kx {
+
+/// Reads any node class T with a static `create` from a designer file, with the properties of the
+/// base loader: `GenericLoader<MyDialog, UiWidgetLoader>::loader()`.
+template <typename T, typename BaseLoader>
+class GenericLoader : public BaseLoader {
+public:
+    template <typename... Arguments>
+    static GenericLoader* loader(Arguments... arguments) {
+        auto* loader = new GenericLoader();
+        loader->creator_ = [arguments = std::make_tuple(arguments...)]() -> stage::Node* {
+            return std::apply([](const auto&... each) { return T::create(each...); }, arguments);
+        };
+        loader->autorelease();
+        return loader;
+    }
+
+    stage::Node* createNode(stage::Node*, designer::DesignerReader*) override {
+        this->beginNode();
+        return creator_();
+    }
+
+private:
+    GenericLoader() = default;
+
+    std::function<stage::Node*()> creator_;
+};
+
+} // namespace kx
