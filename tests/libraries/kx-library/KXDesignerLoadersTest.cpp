@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "libraries/kx-library/KXButtonEx.h"
 #include "libraries/kx-library/KXDummyRef.h"
 #include "libraries/kx-library/KXGenericLoader.h"
 #include "libraries/kx-library/KXSkeletonAnimationLoader.h"
@@ -83,7 +84,7 @@ constexpr const char* kLayout = R"({"layout": 1, "root": {"type": "Panel",
                     {"name": "shadowOffset", "kind": "point", "value": [2, -2]},
                     {"name": "shadowBlurRadius", "kind": "integer", "value": 2}]},
     {"type": "Text", "properties": [{"name": "shadowBlurRadius", "kind": "integer", "value": 2}]},
-    {"type": "Button", "member": {"name": "playButton"},
+    {"type": "ButtonEx", "member": {"name": "playButton"},
      "properties": [{"name": "position", "kind": "point", "value": [100, 100]},
                     {"name": "touchEnabled", "kind": "check", "value": true},
                     {"name": "normalSpriteFrameEnabled", "kind": "check", "value": true},
@@ -147,6 +148,7 @@ protected:
         library_->registerNodeLoader("Layout", kx::UiLayoutLoader::loader());
         library_->registerNodeLoader("Text", kx::UiTextLoader::loader());
         library_->registerNodeLoader("Button", kx::UiButtonLoader::loader());
+        library_->registerNodeLoader("ButtonEx", kx::GenericLoader<kx::detail::ButtonEx, kx::UiButtonLoader>::loader());
         library_->registerNodeLoader("SkeletonAnimation", kx::SkeletonAnimationLoader::loader());
     }
     void TearDown() override {
@@ -181,6 +183,7 @@ TEST_F(DesignerLoaders, AFileOfEveryKindBuildsAndBindsItsMembersAndHandler) {
         << "the next text does not inherit the shadow";
 
     ASSERT_EQ(panel->playButton, nodes[3]);
+    EXPECT_NE(dynamic_cast<kx::detail::ButtonEx*>(panel->playButton), nullptr);
     EXPECT_TRUE(panel->playButton->isNormalTextureLoaded());
     EXPECT_TRUE(static_cast<Button*>(nodes[4])->isNormalTextureLoaded());
     EXPECT_FALSE(static_cast<Button*>(nodes[4])->isPressedTextureLoaded()) << "an empty file loads no stale picture";

@@ -1,0 +1,53 @@
+#include "libraries/kx-library/KXHsvProgram.h"
+
+#include "libraries/kx-library/KXShaderManager.h"
+
+namespace kx {
+
+namespace {
+
+const char* const HsvVertex = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_PMatrix;
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+void main() {
+  gl_Position = u_PMatrix * a_position;
+  v_color = a_color;
+  v_texCoord = a_texCoord;
+}
+)";
+
+// Textures hold straight alpha, so the matrix works on the colour alone and the alpha is kept:
+// a brightness offset never makes a transparent pixel visible.
+const char* const HsvFragment = R"(
+#ifdef GL_ES
+precision mediump float;
+#endif
+varying lowp vec4 v_color;
+varying mediump vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform mat4 u_hsv;
+void main() {
+  vec4 sample = texture2D(u_texture, v_texCoord);
+  float alpha = sample.a;
+  sample.a = 1.0;
+  sample = u_hsv * sample;
+  sample.a = alpha;
+  gl_FragColor = sample * v_color;
+}
+)";
+
+} // namespace
+
+stage::GLProgramState* createHsvProgramState() {
+    ShaderManager* shaders = ShaderManager::getInstance();
+    if (!shaders->isAdded(HsvProgramName)) {
+        shaders->addShader(HsvProgramName, HsvVertex, HsvFragment);
+    }
+    return shaders->createProgramState(HsvProgramName);
+}
+
+} // namespace kx

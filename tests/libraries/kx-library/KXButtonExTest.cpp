@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "libraries/kx-library/KXButtonEx.h"
+#include "libraries/kx-library/KXDialog.h"
+#include "libraries/kx-library/KXDialogManager.h"
+#include "libraries/kx-library/KXScale9SpriteWithHsv.h"
+#include "platform/stage/Scene.h"
+#include "platform/stage/gl/SpriteFrame.h"
+#include "platform/stage/gl/SpriteFrameCache.h"
+#include "platform/stage/gl/Texture2D.h"
+#include "platform/stage/testkit/StageTestKit.h"
+#include "tests/platform/stage/gl/OffscreenStage.h"
+
+namespace {
+
+using kx::detail::ButtonEx;
+
+void addSolidFrame(const std::string& name, stage::Color4B colour) {
+    std::vector<unsigned char> pixels(40 * 40 * 4);
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        pixels[i] = colour.r, pixels[i + 1] = colour.g, pixels[i + 2] = colour.b, pixels[i + 3] = colour.a;
+    }
+    stage::Texture2D* texture = stage::Texture2D::create();
+    texture->initWithData(pixels.data(), 40, 40);
+    stage::SpriteFrameCache::getInstance()->addSpriteFrame(
+        stage::SpriteFrame::createWithTexture(texture, stage::Rect(stage::Vec2(), texture->getContentSize())), name);
+}
+
+ButtonEx* makeButton() {
+    ButtonEx* button = ButtonEx::create("red.png", "", "", ButtonEx::TextureResType::Plist);
+    button->setContentSize({40, 40});
+    button->setPosition(240, 160);
+    button->setTouchEnabled(true);
+    button->setPressedActionEnabled(true);
+    button->setZoomScale(0.1f);
+    return button;
+}
+
+TEST(ButtonEx, ADisabledButtonWithOnlyANormalPictureIsGreyUntilEnabled) {
+    stage::OffscreenStage stage;
+    if (!stage.ready()) {
+        GTEST_SKIP() << "no OpenGL ES 2 context here";
+    }
+    addSolidFrame("red.png", {255, 0, 0, 255});
+    ButtonEx* button = makeButton();
+    stage.scene()->addChild(button);
+    button->setEnabled(false);
+    stage.drawFrame();
+    const stage::OffscreenStage::Pixel grey = stage.at(240, 160);
+    EXPECT_NEAR(grey.r, 79, 3);
+    EXPECT_NEAR(grey.g, 79, 3);
+    EXPECT_NEAR(grey.b, 79, 3);
+
+    button->setEnabled(true);
+    stage.drawFrame();
+    const stage::OffscreenStage::Pixel red = stage.at(240, 160);
+    EXPECT_GT(red.r, 250);
+    EXPECT_LT(red.g, 5);
+}
+
+struct ButtonExHeadless : ::testing::Test {
+    ButtonExHeadless() {
+        addSolidFrame("red.png", {255, 0, 0, 255});
+        scene = stage::Scene::create();
+        button = makeButton();
+        scene->addChild(button);
+        kit.runScene(scene);
+    }
+    ~ButtonExHeadless() override {
+        kx::dialog::DialogManager::destroyInstance();
+        stage::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    }
+    stage::StageTestKit kit;
+    stage::Scene* scene;
+    ButtonEx* button;
+};
+
+TEST_F(ButtonExHeadless, ThePressZoomsTheContainerEvenBeneathAnOpenDialog) {
+    kit.touchBegan({240, 160});
+    kit.step();
+    kx::dialog::Dialog::create()->show();
+    kit.stepSeconds(0.05f);
+    kit.step();
+    EXPECT_NEAR(button->getContainer()->getScale(), 1.1f, 1e-4f);
+    EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
+
+    kit.touchEnded({240, 160});
+    kit.step();
+    button->setEnabled(false);
+    EXPECT_FLOAT_EQ(button->getContainer()->getScale(), 1.0f) << "disabling stops the zoom";
+    kit.step(5);
+    EXPECT_FLOAT_EQ(button->getContainer()->getScale(), 1.0f);
+}
+
+TEST_F(ButtonExHeadless, ChildrenLiveInTheContainerAndAStillMoveIsIgnored) {
+    stage::Node* badge = stage::Node::create();
+    button->addChild(badge, 0, "badge");
+    EXPECT_EQ(button->getChildByName("badge"), badge);
+    EXPECT_EQ(badge->getParent(), button->getContainer());
+    EXPECT_EQ(button->getChildrenCount(), 1u);
+
+    std::vector<stage::ui::Widget::TouchEventType> seen;
+    button->addTouchEventListener([&](stage::Ref*, stage::ui::Widget::TouchEventType type) { seen.push_back(type); });
+    kit.touchBegan({240, 160});
+    kit.step();
+    kit.touchMoved({240, 160});
+    kit.step();
+    kit.touchMoved({242, 160});
+    kit.step();
+    EXPECT_EQ(seen, (std::vector{stage::ui::Widget::TouchEventType::Began, stage::ui::Widget::TouchEventType::Moved}));
+}
+
+} // namespace
