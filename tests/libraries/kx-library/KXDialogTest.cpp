@@ -192,12 +192,19 @@ TEST_F(DialogFixture, ASceneLeftWithDialogsOpenHasItsTreeDroppedTheFrameAfterItI
     auto* old = new CountedScene(gone);
     old->init();
     old->autorelease();
-    kit.runScene(old);
+    stage::Director::getInstance()->replaceScene(old);
+    kit.step();
+    stage::RefPtr<Dialog> shown = makeDialog();
+    shown->show();
     makeDialog()->show();
-    makeDialog()->show();
-    kit.step(2);
+    kit.step(); // the second is still showing when the scene goes
 
     stage::Director::getInstance()->replaceScene(stage::Scene::create());
+    kit.step();
+    shown->hide();
+    EXPECT_TRUE(DialogManager::getInstance()->getTree(old)->isHandling(shown.get())) << "its own scene's tree";
+    EXPECT_FALSE(DialogManager::getInstance()->getCurrentTree()->isHandling(shown.get()));
+    shown.reset();
     kit.step();
     kit.step();
     EXPECT_TRUE(gone);
