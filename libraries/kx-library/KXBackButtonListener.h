@@ -9,7 +9,9 @@ namespace kx {
 template <typename T>
 class BackButtonListener : public detail::BackButtonListenerBase {
 public:
-    BackButtonListener() { registerListener(static_cast<T*>(this)); }
+    // T is under construction here (its node bases are built): the cast is sound, though the
+    // dynamic type is not T yet, which the vptr check would report.
+    __attribute__((no_sanitize("vptr"))) BackButtonListener() { registerListener(static_cast<T*>(this)); }
     ~BackButtonListener() override { unregisterListener(); }
 };
 

@@ -209,8 +209,8 @@ TEST_F(DesignerLoaders, AFileOfEveryKindBuildsAndBindsItsMembersAndHandler) {
 }
 
 TEST_F(DesignerLoaders, AHandlerWithoutABlockWaitsForTheNextBlockOfTheReading) {
-    Panel* owner = Panel::create();
-    owner->onResolveMenuItemSelector(owner, "onPlayButtonPressed");
+    stage::RefPtr<Panel> owner = Panel::create();
+    owner->onResolveMenuItemSelector(owner.get(), "onPlayButtonPressed");
     constexpr const char* layout = R"({"layout": 1, "root": {"type": "Widget", "children": [
       {"type": "Button"},
       {"type": "Button", "properties": [{"name": "block", "kind": "block", "value": {"selector": "onAnything"}}]}]}})";
@@ -220,7 +220,7 @@ TEST_F(DesignerLoaders, AHandlerWithoutABlockWaitsForTheNextBlockOfTheReading) {
         }
     } resolver;
     stage::RefPtr<designer::DesignerReader> reader = designer::DesignerReader::create(library_.get(), nullptr, &resolver);
-    stage::Node* root = reader->readNodeGraphFromText(layout, "Pending", owner);
+    stage::Node* root = reader->readNodeGraphFromText(layout, "Pending", owner.get());
     ASSERT_NE(root, nullptr);
     EXPECT_FALSE(kx::detail::UiWidgetCallback::getInstance()->getActiveClickCallback()) << "taken by the block";
 
