@@ -238,8 +238,8 @@ void DesignerReader::dispatchProperty(PropertyKind kind, const std::string& name
     case PropertyKind::FloatScale:
       return loader->onHandlePropTypeFloatScale(node, parent, name, value.get<float>() * resolutionScale_, this);
     case PropertyKind::Color3: {
-      const stage::Color3B colour(value[0].get<std::uint8_t>(), value[1].get<std::uint8_t>(),
-                                  value[2].get<std::uint8_t>());
+      const stage::Color3B colour{value[0].get<std::uint8_t>(), value[1].get<std::uint8_t>(),
+                                  value[2].get<std::uint8_t>()};
       return loader->onHandlePropTypeColor3(node, parent, name, colour, this);
     }
     case PropertyKind::Point:

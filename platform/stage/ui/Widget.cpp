@@ -278,7 +278,7 @@ void Widget::addProtectedChild(Node* child, int localZOrder, int tag) {
   protectedChildren_.push_back(child);
   protectedChildrenNeedSorting_ = true;
   child->updateDisplayedOpacity(isCascadeOpacityEnabled() ? getDisplayedOpacity() : 255);
-  child->updateDisplayedColor(isCascadeColorEnabled() ? getDisplayedColor() : Color3B(255, 255, 255));
+  child->updateDisplayedColor(isCascadeColorEnabled() ? getDisplayedColor() : Color3B::white());
   if (isRunning()) {
     child->onEnter();
     child->onEnterTransitionDidFinish();
