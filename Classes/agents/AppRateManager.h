@@ -21,13 +21,16 @@ public:
     // Once, at start-up: counts this start of the installed version.
     void initialize();
     bool canShow() const;
-    // Opens the rating prompt when it may be shown.
+    // Opens the rating prompt through the opener when it may be shown; without an opener it
+    // opens nothing.
     void tryShow();
     void setRate(AppRate rate);
     // The store page of the app.
     void openUrl();
 
-    // How the prompt opens, at the top level of the dialog stack.
+    // How the prompt opens. The prompt belongs to the menus, above this component, so this is
+    // where they wire it: an opener that makes it with `AppRateDialog::openNode` and shows it at
+    // `kx::dialog::Dialog::TopLevel`. Null (the default) opens nothing.
     void setDialogOpener(std::function<void()> opener) { openDialog_ = std::move(opener); }
     void setClock(AgentClock clock) { clock_ = std::move(clock); }
     // Forgets `initialize` (tests start a new run).

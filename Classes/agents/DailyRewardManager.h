@@ -15,10 +15,13 @@ public:
     static DailyRewardManager& getInstance();
 
     bool canShow() const;
-    // Opens the daily-reward dialog when it may be shown.
+    // Opens the daily-reward dialog through the opener when it may be shown; without an opener
+    // it opens nothing.
     void tryShow();
 
-    // How the dialog opens, at the top level of the dialog stack.
+    // How the dialog opens. The dialog belongs to the menus, above this component, so this is
+    // where they wire it: an opener that makes it with `DailyRewardDialog::openNode` and shows it
+    // at `kx::dialog::Dialog::TopLevel`. Null (the default) opens nothing.
     void setDialogOpener(std::function<void()> opener) { openDialog_ = std::move(opener); }
     void setClock(AgentClock clock) { clock_ = std::move(clock); }
 

@@ -37,4 +37,8 @@ private:
     std::string name_;
 };
 
+// The text key of a built-in profile's shown name, found by its name: "player_name_0" for the
+// first built-in profile's to "player_name_5"; "null" for any other name.
+std::string getMultilingualNameKey(const PlayerProfile& profile);
+
 } // namespace dravlon

@@ -91,6 +91,16 @@ TEST_F(AppRateManagerTest, TryShowOpensThePromptOnlyWhenItMayShow) {
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(AppRateManagerTest, WithoutAnOpenerTryShowOpensNothingAndRecordsNoAnswer) {
+    for (int start = 0; start < 3; ++start) {
+        startAfter(Day);
+    }
+    const auto before = store.values;
+    manager.tryShow();
+    EXPECT_EQ(store.values, before);
+    EXPECT_TRUE(manager.canShow());
+}
+
 TEST_F(AppRateManagerTest, MisuseWritesAssertionLinesAndGoesOn) {
     LogRecorder log;
     manager.canShow();

@@ -42,6 +42,14 @@ TEST_F(DailyRewardManagerTest, OfferedADayAfterTheLastClaim) {
     }
 }
 
+TEST_F(DailyRewardManagerTest, WithoutAnOpenerTryShowOpensNothingAndClaimsNothing) {
+    claimedSecondsAgo(86400);
+    const auto before = store.values;
+    manager.tryShow();
+    EXPECT_EQ(store.values, before);
+    EXPECT_TRUE(manager.canShow());
+}
+
 TEST_F(DailyRewardManagerTest, TryShowOpensTheDialogOnlyWhenOffered) {
     int opened = 0;
     manager.setDialogOpener([&opened] { ++opened; });
