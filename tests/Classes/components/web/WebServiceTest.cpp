@@ -18,10 +18,12 @@
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/http/HttpClient.h"
 #include "platform/stage/testkit/StageTestKit.h"
-#include "tests/Classes/components/web/LoopbackServer.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace dravlon {
 namespace {
+
+using testsupport::LoopbackServer;
 
 // A device whose names hold the characters a query must not be broken by.
 class TestDevice : public HostIdentity {
@@ -137,7 +139,7 @@ protected:
     }
 
     void verifyAgainst(const std::string& body, int status = 200) {
-        LoopbackServer server(LoopbackServer::reply(status, body));
+        LoopbackServer server(LoopbackServer::reply(status, body, "application/json"));
         WebService::setBaseUrl(server.base());
         WebService::gI()->verify();
         stepUntilAnswered(server);
@@ -155,7 +157,7 @@ protected:
 };
 
 TEST_F(WebServiceTest, VerifyRequestCarriesEncodedValuesTokenAndTwoHeaders) {
-    LoopbackServer server(LoopbackServer::reply(200, R"({"Code":0})"));
+    LoopbackServer server(LoopbackServer::reply(200, R"({"Code":0})", "application/json"));
     WebService::setBaseUrl(server.base());
     WebService::gI()->verify();
     stepUntilAnswered(server);

@@ -4,82 +4,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/stage/http/HttpClient.h"
 #include "platform/stage/http/HttpRequest.h"
 #include "platform/stage/http/HttpResponse.h"
 #include "platform/stage/testkit/StageTestKit.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace stage {
 namespace {
 
-// A one-connection-at-a-time HTTP server on 127.0.0.1 that answers every request with a fixed
-// reply (or, when silent, reads the request and never answers). It remembers the last request.
-class LoopbackServer {
- public:
-  explicit LoopbackServer(std::string reply, bool silent = false) : reply_(std::move(reply)), silent_(silent) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    int yes = 1;
-    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    ::listen(listener_, 4);
-    thread_ = std::thread([this] { serve(); });
-  }
-  ~LoopbackServer() {
-    stopping_ = true;
-    ::shutdown(listener_, SHUT_RDWR);
-    ::close(listener_);
-    thread_.join();
-  }
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-  std::string lastRequest() const {
-    while (!received_) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    return request_;
-  }
-
- private:
-  void serve() {
-    while (!stopping_) {
-      int connection = ::accept(listener_, nullptr, nullptr);
-      if (connection < 0) return;
-      std::string request;
-      char buffer[4096];
-      while (request.find("\r\n\r\n") == std::string::npos) {
-        ssize_t count = ::recv(connection, buffer, sizeof buffer, 0);
-        if (count <= 0) break;
-        request.append(buffer, size_t(count));
-      }
-      request_ = request;
-      received_ = true;
-      if (silent_) {
-        while (!stopping_ && ::recv(connection, buffer, sizeof buffer, 0) > 0) {
-        }
-      } else {
-        ::send(connection, reply_.data(), reply_.size(), MSG_NOSIGNAL);
-      }
-      ::close(connection);
-    }
-  }
-
-  std::string reply_;
-  bool silent_;
-  int listener_ = -1;
-  int port_ = 0;
-  std::atomic<bool> stopping_{false};
-  std::atomic<bool> received_{false};
-  std::string request_;
-  std::thread thread_;
-};
+using testsupport::LoopbackServer;
 
 // A port on the loopback address where nobody listens.
 int closedPort() {
@@ -148,7 +87,9 @@ TEST_F(HttpClientTest, GetSendsTheHeaderLinesAndDeliversBodyAndCodeOnTheEngineTh
   EXPECT_EQ(received.code, 200);
   EXPECT_EQ(received.body, "{\"Code\":0}\n");
   EXPECT_EQ(received.tag, "picture.png");
-  const std::string request = server.lastRequest();
+  const std::vector<std::string> requests = server.requests();
+  ASSERT_FALSE(requests.empty());
+  const std::string request = requests.back();
   EXPECT_EQ(request.rfind("GET /qrev/verify?partner=vorga HTTP/1.1\r\n", 0), 0u) << request;
   // A line without a colon goes out as a header with an empty value.
   EXPECT_NE(request.find("\r\nINFO|Pixel 7|abc:\r\n"), std::string::npos) << request;
@@ -174,7 +115,7 @@ TEST_F(HttpClientTest, ARefusedConnectionIsAFailureWithAnErrorText) {
 }
 
 TEST_F(HttpClientTest, AServerThatNeverAnswersEndsInATimeoutFailure) {
-  LoopbackServer server("", true);
+  LoopbackServer server(LoopbackServer::Silent{});
   Received received = get(server.url("/slow"), {}, 1);
   ASSERT_TRUE(received.called);
   EXPECT_FALSE(received.succeeded);
