@@ -10,10 +10,9 @@ MultilingualLabel* MultilingualLabel::create() {
         return nullptr;
     }
     if (!label->init()) {
-        label->release();
+        delete label;
         return nullptr;
     }
-    label->setFontName("");
     label->autorelease();
     return label;
 }

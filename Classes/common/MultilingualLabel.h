@@ -3,14 +3,17 @@
 #include <string>
 
 #include "Classes/common/MultilingualText.h"
-#include "platform/stage/gl/Label.h"
+#include "libraries/kx-library/KXUiTextLoader.h"
+#include "platform/stage/ui/Text.h"
 
 namespace dravlon {
 
-// The engine's label showing a text of the current language. Designer class name
-// "MultilingualLabel".
-class MultilingualLabel : public stage::Label, public MultilingualText {
+// The engine's text widget showing a text of the current language. Designer class name
+// "MultilingualLabel", loaded by `DesignerLoader<MultilingualLabel>::loader()`.
+class MultilingualLabel : public stage::ui::Text, public MultilingualText {
 public:
+    using BaseLoader = kx::UiTextLoader;
+
     static MultilingualLabel* create();
 
     void setText(const std::string& text) override;
