@@ -1,10 +1,20 @@
 #pragma once
 
-#include "Classes/agents/StoredData.h"
+#include "Classes/components/DataId.h"
+#include "libraries/kx-library/KXDataInfo.h"
 
 namespace dravlon {
 
-// The user's answer to the rating prompt, as stored.
-using AppRate = stored::AppRateChoice;
+// The user's answer to the rating prompt; the number is what the save file keeps.
+enum class AppRate : int {
+    NotAsked = 0,
+    Rated = 1,
+    RemindLater = 2,
+    Declined = 3,
+};
+
+namespace data {
+using AppRateChoice = kx::DataInfo<DataId::AppRateChoice, AppRate>;
+} // namespace data
 
 } // namespace dravlon

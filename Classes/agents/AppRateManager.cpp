@@ -2,6 +2,7 @@
 
 #include "Classes/agents/AgentSettings.h"
 #include "Classes/agents/PlatformAgent.h"
+#include "Classes/components/StoredData.h"
 #include "libraries/kx-library/KXAssert.h"
 #include "platform/stage/Application.h"
 
@@ -22,16 +23,16 @@ void AppRateManager::initialize() {
         KX_ASSERTION_LINE(SourcePath, "initialize");
         return;
     }
-    unsigned launches = kx::get<stored::LaunchesSinceUpdate>();
-    const std::string lastVersion = kx::get<stored::LastVersionCode>();
+    unsigned launches = kx::get<data::LaunchesSinceUpdate>();
+    const std::string lastVersion = kx::get<data::LastVersionCode>();
     const std::string currentVersion = PlatformAgent::getInstance().getVersionCode();
     if (lastVersion != currentVersion) {
-        kx::set<stored::AppRateChoiceData>(AppRate::NotAsked);
-        kx::set<stored::AppRateReferenceTime>(clock_());
+        kx::set<data::AppRateChoice>(AppRate::NotAsked);
+        kx::set<data::AppRateReferenceTime>(clock_());
         launches = 0;
     }
-    kx::set<stored::LastVersionCode>(currentVersion);
-    kx::set<stored::LaunchesSinceUpdate>(launches + 1);
+    kx::set<data::LastVersionCode>(currentVersion);
+    kx::set<data::LaunchesSinceUpdate>(launches + 1);
     initialized_ = true;
 }
 
@@ -39,14 +40,14 @@ bool AppRateManager::canShow() const {
     if (!initialized_) {
         KX_ASSERTION_LINE(SourcePath, "canShow");
     }
-    const AppRate choice = kx::get<stored::AppRateChoiceData>();
+    const AppRate choice = kx::get<data::AppRateChoice>();
     if (choice == AppRate::Rated || choice == AppRate::Declined) {
         return false;
     }
-    if (kx::get<stored::LaunchesSinceUpdate>() <= LaunchesBeforeAsking) {
+    if (kx::get<data::LaunchesSinceUpdate>() <= LaunchesBeforeAsking) {
         return false;
     }
-    const long long elapsed = clock_() - kx::get<stored::AppRateReferenceTime>();
+    const long long elapsed = clock_() - kx::get<data::AppRateReferenceTime>();
     switch (choice) {
     case AppRate::NotAsked:
         return elapsed >= SecondsBeforeFirstAsk;
@@ -67,11 +68,11 @@ void AppRateManager::setRate(AppRate rate) {
     if (!initialized_) {
         KX_ASSERTION_LINE(SourcePath, "setRate");
     }
-    kx::set<stored::AppRateChoiceData>(rate);
+    kx::set<data::AppRateChoice>(rate);
     if (rate == AppRate::Rated) {
         openUrl();
     } else if (rate == AppRate::RemindLater) {
-        kx::set<stored::AppRateReferenceTime>(clock_());
+        kx::set<data::AppRateReferenceTime>(clock_());
     }
 }
 

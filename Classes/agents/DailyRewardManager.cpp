@@ -1,6 +1,6 @@
 #include "Classes/agents/DailyRewardManager.h"
 
-#include "Classes/agents/StoredData.h"
+#include "Classes/components/StoredData.h"
 
 namespace dravlon {
 
@@ -10,10 +10,10 @@ DailyRewardManager& DailyRewardManager::getInstance() {
 }
 
 bool DailyRewardManager::canShow() const {
-    if (kx::get<stored::DailyRewardFirstClaim>()) {
+    if (kx::get<data::DailyRewardFirstClaim>()) {
         return true;
     }
-    const long long sinceLastClaim = clock_() - kx::get<stored::DailyRewardLastClaim>();
+    const long long sinceLastClaim = clock_() - kx::get<data::DailyRewardLastClaim>();
     // A last claim in the future comes from a clock that was set back; it must not lock the
     // reward out until then.
     return sinceLastClaim >= SecondsBetweenClaims || sinceLastClaim < 0;

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "Classes/agents/AgentSettings.h"
-#include "Classes/agents/StoredData.h"
+#include "Classes/components/StoredData.h"
 #include "platform/gameservices/GameServicesPlugin.h"
 
 namespace dravlon {
@@ -56,7 +56,7 @@ GameServices& GameServices::getInstance() {
 }
 
 void GameServices::initialize() {
-    if (kx::get<stored::GameServicesAutoSignIn>()) {
+    if (kx::get<data::GameServicesAutoSignIn>()) {
         logIn();
     }
 }

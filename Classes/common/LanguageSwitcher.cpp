@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "Classes/common/MultilingualDelegate.h"
-#include "Classes/common/StoredData.h"
 #include "libraries/kx-library/KXAssert.h"
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/Log.h"
@@ -37,7 +36,7 @@ void LanguageSwitcher::loadDictionary(Language language, const std::string& code
 Language LanguageSwitcher::getCurrentLanguage() {
     std::string stored;
     try {
-        const Language language = kx::get<StoredData::StoredLanguage>();
+        const Language language = kx::get<data::Language>();
         if (language == Language::Vietnamese || language == Language::English) {
             return language;
         }
@@ -59,7 +58,7 @@ void LanguageSwitcher::reportUnknownStoredLanguage(const std::string& stored) {
 }
 
 void LanguageSwitcher::changeLanguage(Language language) {
-    kx::set<StoredData::StoredLanguage>(language);
+    kx::set<data::Language>(language);
     // A delegate may create or destroy other texts while it redraws.
     const std::vector<MultilingualDelegate*> delegates(delegates_.begin(), delegates_.end());
     for (MultilingualDelegate* delegate : delegates) {

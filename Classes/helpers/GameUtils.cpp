@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "Classes/agents/StoredData.h"
+#include "Classes/common/Language.h"
 
 namespace dravlon {
 namespace {
@@ -49,7 +49,7 @@ VipInfo GameUtils::getVipInfo(int stars) {
 }
 
 std::string GameUtils::getNameVipText(int index) {
-    const auto& names = vipNames(kx::get<stored::LanguageData>());
+    const auto& names = vipNames(kx::get<data::Language>());
     if (index < 0 || index >= static_cast<int>(names.size())) {
         return "";
     }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Classes/iap/ChipData.h"
+#include "Classes/components/StoredData.h"
 #include "Classes/iap/ExchangeRates.h"
 #include "Classes/iap/GStoreAssets.h"
 #include "Classes/iap/StoreEventListener.h"
@@ -135,7 +135,7 @@ bool IAPManager::isItemPurchased(const std::string& itemId, std::string* error) 
     return item && kit().getInventory().getBalance(itemId, nullptr) == 1;
 }
 
-bool IAPManager::isAdFree() const { return kx::get<chipdata::AdFree>(); }
+bool IAPManager::isAdFree() const { return kx::get<data::AdFree>(); }
 
 int IAPManager::getItemBalance(const std::string& itemId, std::string* error) const {
     stage::purchase::Error kitError;
@@ -217,7 +217,7 @@ void IAPManager::onMarketPurchase(const std::string& itemId,
                                                        static_cast<float>(market->getPrice()), true);
     }
     if (isChipPack(itemId)) {
-        kx::set<chipdata::AdFree>(true);
+        kx::set<data::AdFree>(true);
         creditChips(itemId);
     }
 }
@@ -225,7 +225,7 @@ void IAPManager::onMarketPurchase(const std::string& itemId,
 void IAPManager::creditChips(const std::string& itemId) {
     const int amount = getPackAmount(itemId);
     if (amount <= 0) return;
-    kx::getAndSet<chipdata::Money>([amount](long long& money) { money += amount; }, 0u);
+    kx::getAndSet<data::Money>([amount](long long& money) { money += amount; }, 0u);
 }
 
 } // namespace dravlon

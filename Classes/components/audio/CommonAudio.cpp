@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "Classes/common/StoredData.h"
+#include "Classes/components/StoredData.h"
 #include "Classes/components/audio/MixerAudioEngine.h"
 #include "Classes/components/audio/SoundEffectFiles.h"
 #include "libraries/kx-library/KXAssert.h"
@@ -43,11 +43,11 @@ CommonAudio::CommonAudio(std::unique_ptr<AudioEngine> engine) : engine_(std::mov
 }
 
 bool CommonAudio::isSoundEffectEnabled() {
-    return readSwitch<StoredData::SoundEffectsEnabled>();
+    return readSwitch<data::SoundEffectsEnabled>();
 }
 
 void CommonAudio::setSoundEffectEnabled(bool enabled) {
-    kx::set<StoredData::SoundEffectsEnabled>(enabled);
+    kx::set<data::SoundEffectsEnabled>(enabled);
     if (!enabled) {
         stopAllSoundEffects();
     }
@@ -88,11 +88,11 @@ void CommonAudio::stopAllSoundEffects() {
 }
 
 bool CommonAudio::isBackgroundMusicEnabled() {
-    return readSwitch<StoredData::MusicEnabled>();
+    return readSwitch<data::MusicEnabled>();
 }
 
 void CommonAudio::setBackgroundMusicEnabled(bool enabled) {
-    kx::set<StoredData::MusicEnabled>(enabled);
+    kx::set<data::MusicEnabled>(enabled);
     if (!enabled) {
         pauseBackgroundMusic();
     } else if (musicStarted_) {

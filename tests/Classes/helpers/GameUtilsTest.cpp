@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Classes/agents/StoredData.h"
+#include "Classes/common/Language.h"
 #include "tests/Classes/agents/FakeStore.h"
 
 namespace dravlon {
@@ -27,7 +27,7 @@ TEST(GameUtilsTest, VipLevelAndStarsInsideItFromTheStarCount) {
 TEST(GameUtilsTest, VipNamesAreTheSameInBothLanguages) {
     FakeStore store;
     for (const auto language : {Language::Vietnamese, Language::English}) {
-        kx::set<stored::LanguageData>(language);
+        kx::set<data::Language>(language);
         EXPECT_EQ(GameUtils::getNameVipText(0), "VIP 1");
         EXPECT_EQ(GameUtils::getNameVipText(9), "VIP 10");
         EXPECT_EQ(GameUtils::getNameVipText(10), "");
