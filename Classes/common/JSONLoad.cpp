@@ -1,5 +1,15 @@
 #include "Classes/common/JSONLoad.h"
 
+#include "Classes/common/JSONElements.h"
+
+namespace {
+
+std::string textOf(const rapidjson::Value& text) {
+    return std::string(text.GetString(), text.GetStringLength());
+}
+
+} // namespace
+
 const rapidjson::Value* JSONLoad::member(const rapidjson::Value& object, const std::string& name) {
     if (!object.IsObject()) {
         return nullptr;
@@ -23,7 +33,7 @@ bool JSONLoad::convert(const rapidjson::Value& json, int depth, bool& exceeded, 
         out = toArray(json, depth + 1, exceeded);
         return true;
     case rapidjson::kStringType:
-        out = std::string(json.GetString(), json.GetStringLength());
+        out = textOf(json);
         return true;
     case rapidjson::kNumberType:
         if (json.IsInt()) {
@@ -48,7 +58,7 @@ stage::ValueMap JSONLoad::toDictionary(const rapidjson::Value& json, int depth, 
     for (const auto& entry : json.GetObject()) {
         stage::Value value;
         if (convert(entry.value, depth, exceeded, value)) {
-            result[std::string(entry.name.GetString(), entry.name.GetStringLength())] = std::move(value);
+            result[textOf(entry.name)] = std::move(value);
         }
     }
     return result;
@@ -91,7 +101,7 @@ int JSONLoad::loadInt(const rapidjson::Value& object, const std::string& name) {
         return value->GetInt();
     }
     if (value->IsString()) {
-        return stage::Value(std::string(value->GetString(), value->GetStringLength())).asInt();
+        return stage::Value(textOf(*value)).asInt();
     }
     return 0;
 }
@@ -109,7 +119,7 @@ std::string JSONLoad::loadString(const rapidjson::Value& object, const std::stri
     if (value == nullptr || !value->IsString()) {
         return "";
     }
-    return std::string(value->GetString(), value->GetStringLength());
+    return textOf(*value);
 }
 
 bool JSONLoad::loadBool(const rapidjson::Value& object, const std::string& name) {
@@ -128,55 +138,23 @@ stage::ValueMap JSONLoad::loadDictionary(const rapidjson::Value& object, const s
 }
 
 std::vector<int> JSONLoad::loadArrayInt(const rapidjson::Value& json) {
-    std::vector<int> result;
-    if (!json.IsArray()) {
-        return result;
-    }
-    for (const auto& element : json.GetArray()) {
-        if (element.IsInt()) {
-            result.push_back(element.GetInt());
-        }
-    }
-    return result;
+    return dravlon::typedElements<int>(json, dravlon::OtherElements::AreSkipped, &rapidjson::Value::IsInt,
+                                       &rapidjson::Value::GetInt);
 }
 
 std::vector<float> JSONLoad::loadArrayFloat(const rapidjson::Value& json) {
-    std::vector<float> result;
-    if (!json.IsArray()) {
-        return result;
-    }
-    for (const auto& element : json.GetArray()) {
-        if (element.IsNumber()) {
-            result.push_back(static_cast<float>(element.GetDouble()));
-        }
-    }
-    return result;
+    return dravlon::typedElements<float>(json, dravlon::OtherElements::AreSkipped, &rapidjson::Value::IsNumber,
+                                         &rapidjson::Value::GetDouble);
 }
 
 std::vector<std::string> JSONLoad::loadArrayString(const rapidjson::Value& json) {
-    std::vector<std::string> result;
-    if (!json.IsArray()) {
-        return result;
-    }
-    for (const auto& element : json.GetArray()) {
-        if (element.IsString()) {
-            result.emplace_back(element.GetString(), element.GetStringLength());
-        }
-    }
-    return result;
+    return dravlon::typedElements<std::string>(json, dravlon::OtherElements::AreSkipped,
+                                               &rapidjson::Value::IsString, textOf);
 }
 
 std::vector<bool> JSONLoad::loadArrayBool(const rapidjson::Value& json) {
-    std::vector<bool> result;
-    if (!json.IsArray()) {
-        return result;
-    }
-    for (const auto& element : json.GetArray()) {
-        if (element.IsBool()) {
-            result.push_back(element.GetBool());
-        }
-    }
-    return result;
+    return dravlon::typedElements<bool>(json, dravlon::OtherElements::AreSkipped, &rapidjson::Value::IsBool,
+                                        &rapidjson::Value::GetBool);
 }
 
 std::vector<int> JSONLoad::loadArray_Int(const rapidjson::Value& object, const std::string& name) {

@@ -8,6 +8,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "Classes/common/JSONElements.h"
 #include "Classes/common/JSONLoad.h"
 #include "platform/stage/Array.h"
 #include "platform/stage/Bool.h"
@@ -120,45 +121,18 @@ std::string JSONUtils::stringFromJSON(const rapidjson::Document& document) {
 }
 
 std::vector<int> JSONUtils::vectorIntFromJSON(const rapidjson::Value& json) {
-    std::vector<int> result;
-    if (!json.IsArray()) {
-        return result;
-    }
-    for (const auto& element : json.GetArray()) {
-        if (!element.IsInt()) {
-            return {};
-        }
-        result.push_back(element.GetInt());
-    }
-    return result;
+    return dravlon::typedElements<int>(json, dravlon::OtherElements::EmptyTheResult, &rapidjson::Value::IsInt,
+                                       &rapidjson::Value::GetInt);
 }
 
 std::vector<double> JSONUtils::vectorDoubleFromJSON(const rapidjson::Value& json) {
-    std::vector<double> result;
-    if (!json.IsArray()) {
-        return result;
-    }
-    for (const auto& element : json.GetArray()) {
-        if (!element.IsNumber()) {
-            return {};
-        }
-        result.push_back(element.GetDouble());
-    }
-    return result;
+    return dravlon::typedElements<double>(json, dravlon::OtherElements::EmptyTheResult,
+                                          &rapidjson::Value::IsNumber, &rapidjson::Value::GetDouble);
 }
 
 std::vector<bool> JSONUtils::vectorBoolFromJSON(const rapidjson::Value& json) {
-    std::vector<bool> result;
-    if (!json.IsArray()) {
-        return result;
-    }
-    for (const auto& element : json.GetArray()) {
-        if (!element.IsBool()) {
-            return {};
-        }
-        result.push_back(element.GetBool());
-    }
-    return result;
+    return dravlon::typedElements<bool>(json, dravlon::OtherElements::EmptyTheResult, &rapidjson::Value::IsBool,
+                                        &rapidjson::Value::GetBool);
 }
 
 std::string JSONUtils::convert_string(const std::string& text) {

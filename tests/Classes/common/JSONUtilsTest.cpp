@@ -95,6 +95,16 @@ TEST(JSONUtilsTest, ValuesWriteBackAsJSONWithEscapedTexts) {
     EXPECT_EQ(parse(text).asValueMap().at("x").asDouble(), 2.5);
 }
 
+TEST(JSONLoadTest, TypedArraysOfAMemberSkipElementsOfOtherTypes) {
+    rapidjson::Document document;
+    ASSERT_TRUE(JSONUtils::gI()->parseJSONFromString(R"({"mixed": [1, "two", 2.5, true, null, 3]})", document));
+    EXPECT_EQ(JSONLoad::loadArray_Int(document, "mixed"), (std::vector<int>{1, 3}));
+    EXPECT_EQ(JSONLoad::loadArray_Float(document, "mixed"), (std::vector<float>{1.0f, 2.5f, 3.0f}));
+    EXPECT_EQ(JSONLoad::loadArray_String(document, "mixed"), (std::vector<std::string>{"two"}));
+    EXPECT_EQ(JSONLoad::loadArray_Bool(document, "mixed"), (std::vector<bool>{true}));
+    EXPECT_TRUE(JSONLoad::loadArray_Int(document, "missing").empty());
+}
+
 TEST(JSONUtilsTest, TypedVectorsAreEmptyWhenAnyElementDiffers) {
     rapidjson::Document document;
     ASSERT_TRUE(JSONUtils::gI()->parseJSONFromString(R"({"ints": [1, 2], "mixed": [1, "2"]})", document));
