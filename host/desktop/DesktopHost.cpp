@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "host/desktop/DesktopKeyboard.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/Log.h"
@@ -102,6 +103,7 @@ int runDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
   }
 
   stage::Director* director = stage::Director::getInstance();
+  auto keyboard = std::make_unique<DesktopKeyboard>();
   long frames = 0;
   bool saved = false;
   bool background = false;
@@ -121,12 +123,14 @@ int runDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
         }
       }
     }
+    keyboard->deliver();
     const double interval = director->getAnimationInterval();
     const bool last = options.frames >= 0 && frames + 1 == options.frames;
     if (director->isAnimating()) {
       stepFrame(director, float(interval), last ? options.screenshot : std::string(), saved);
       ++frames;
     }
+    keyboard->followFocus();
     // A window keeps the app's pace; offscreen frames follow each other at once.
     if (!options.headless || !director->isAnimating()) {
       next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(interval));
@@ -135,6 +139,7 @@ int runDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
         next = std::chrono::steady_clock::now();
     }
   }
+  keyboard.reset();
   app.reset();
   stage::Director::destroyInstance();
   hostSide.reset();

@@ -7,6 +7,9 @@
 #include "platform/stage/Director.h"
 #include "platform/stage/Touch.h"
 #include "platform/stage/gl/LayerColor.h"
+#include "platform/stage/gl/Scale9Sprite.h"
+#include "platform/stage/gl/Sprite.h"
+#include "platform/stage/ui/EditBox.h"
 
 namespace kx {
 
@@ -42,7 +45,11 @@ Console* Console::create() {
 
 Console::Console() : delegate_(*this) {}
 
-Console::~Console() = default;
+Console::~Console() {
+    if (editBox_ != nullptr) {
+        editBox_->setDelegate(nullptr); // the box may outlive the delegate it points to
+    }
+}
 
 bool Console::init() {
     if (!Widget::init()) {
@@ -53,12 +60,35 @@ bool Console::init() {
     const float width = stage::Director::getInstance()->getWinSize().width;
     setContentSize({width, Height});
     addChild(stage::LayerColor::create(stage::Color4B(0, 0, 0, 100), width, Height));
+    editBox_ = createEditBox(width);
+    addChild(editBox_);
     addComponent(dialog::DialogComponent::create());
     return true;
 }
 
+stage::ui::EditBox* Console::createEditBox(float width) {
+    using stage::ui::EditBox;
+    stage::Scale9Sprite* background = stage::Scale9Sprite::createWithSpriteFrame(stage::Sprite::create()->getSpriteFrame());
+    background->setVisible(false);
+    EditBox* box = EditBox::create({width, Height}, background);
+    box->setSwallowTouches(false);
+    box->setAnchorPoint({0.5f, 1});
+    box->setPositionType(stage::ui::Widget::PositionType::Percent);
+    box->setPositionPercent({0.5f, 1});
+    box->setInputMode(EditBox::InputMode::SingleLine);
+    box->setInputFlag(EditBox::InputFlag::InitialCapsAllCharacters);
+    box->setReturnType(EditBox::KeyboardReturnType::Send);
+    box->setFontName("Arial");
+    box->setFontSize(20);
+    box->setFontColor(stage::Color4B(200, 200, 200, 255));
+    box->setDelegate(&delegate_);
+    box->addComponent(dialog::DialogComponent::create());
+    return box;
+}
+
 bool Console::onTouchBegan(stage::Touch* touch, stage::Event* event) {
-    inputOpensOnRelease_ = true;
+    editBox_->addTouchEventListener(
+        [box = editBox_](stage::Ref* sender, TouchEventType type) { box->touchDownAction(sender, type); });
     return Widget::onTouchBegan(touch, event);
 }
 
@@ -67,7 +97,7 @@ void Console::onTouchMoved(stage::Touch* touch, stage::Event* event) {
     const stage::Vec2 delta = touch->getDelta();
     setPosition(getPosition() + delta);
     if (delta.x * delta.x + delta.y * delta.y >= DragThresholdSquared) {
-        inputOpensOnRelease_ = false;
+        editBox_->addTouchEventListener(nullptr); // a drag does not open the keyboard when it ends
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "platform/stage/ui/EditBox.h"
 
 namespace kx {
 class Console;
@@ -8,16 +8,13 @@ class Console;
 
 namespace kx::detail {
 
-/// What the console's line input tells it: only the return key does something.
-class ConsoleDelegate {
+/// What the console's edit box tells it: only the return key does something.
+class ConsoleDelegate : public stage::ui::EditBoxDelegate {
 public:
     explicit ConsoleDelegate(Console& console) : console_(console) {}
 
-    void editBoxEditingDidBegin() {}
-    void editBoxEditingDidEnd() {}
-    void editBoxTextChanged(const std::string&) {}
-    /// Runs the entered line; returns the text the input keeps (none).
-    std::string editBoxReturn(const std::string& text);
+    /// Runs the entered line and empties the box.
+    void editBoxReturn(stage::ui::EditBox* box) override;
 
 private:
     Console& console_;

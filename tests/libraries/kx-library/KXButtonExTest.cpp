@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "libraries/kx-library/KXButtonEx.h"
 #include "libraries/kx-library/KXDialog.h"
 #include "libraries/kx-library/KXDialogManager.h"
 #include "libraries/kx-library/KXScale9SpriteWithHsv.h"
+#include "platform/stage/RefPtr.h"
 #include "platform/stage/Scene.h"
+#include "platform/stage/Touch.h"
 #include "platform/stage/gl/SpriteFrame.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
 #include "platform/stage/gl/Texture2D.h"
@@ -110,6 +113,58 @@ TEST_F(ButtonExHeadless, ChildrenLiveInTheContainerAndAStillMoveIsIgnored) {
     kit.touchMoved({242, 160});
     kit.step();
     EXPECT_EQ(seen, (std::vector{stage::ui::Widget::TouchEventType::Began, stage::ui::Widget::TouchEventType::Moved}));
+}
+
+TEST_F(ButtonExHeadless, EachTouchCallbackHearsOnlyItsPhaseAndALaterOneReplacesIt) {
+    using Setter = void (ButtonEx::*)(ButtonEx::TouchHandler);
+    const struct {
+        std::vector<Setter> setters;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {{&ButtonEx::setTouchBeganCallback}, {"began"}},
+        {{&ButtonEx::setTouchMovedCallback}, {"moved", "moved"}},
+        {{&ButtonEx::setTouchEndedCallback}, {"ended"}},
+        {{&ButtonEx::setTouchBeganCallback, &ButtonEx::setTouchEndedCallback}, {"ended"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> heard;
+        for (Setter setter : c.setters) {
+            const std::string phase = setter == &ButtonEx::setTouchBeganCallback   ? "began"
+                                      : setter == &ButtonEx::setTouchMovedCallback ? "moved"
+                                                                                   : "ended";
+            (button->*setter)([&heard, phase](stage::Touch* touch, stage::Event* event) {
+                heard.push_back(touch != nullptr && event != nullptr ? phase : phase + " without its touch");
+            });
+        }
+        kit.touchBegan({240, 160});
+        kit.step();
+        kit.touchMoved({242, 160});
+        kit.step();
+        kit.touchMoved({244, 160});
+        kit.step();
+        kit.touchEnded({244, 160});
+        kit.step();
+        EXPECT_EQ(heard, c.heard) << c.setters.size() << " setter(s), last heard: " << c.heard.back();
+    }
+}
+
+TEST(ButtonEx, TheDefaultHitTesterTakesTheNodeRectangleWithItsEdges) {
+    stage::StageTestKit kit;
+    stage::RefPtr<stage::Node> node = stage::Node::create();
+    node->setContentSize({40, 20});
+    node->setPosition(100, 50); // lower left corner at (100, 50) in the world
+    const struct {
+        stage::Vec2 at;
+        bool hit;
+    } cases[] = {
+        {{120, 60}, true}, {{100, 50}, true}, {{140, 70}, true}, {{99.9f, 60}, false},
+        {{140.1f, 60}, false}, {{120, 49.9f}, false}, {{120, 70.1f}, false},
+    };
+    for (const auto& c : cases) {
+        stage::Touch touch;
+        touch.start(0, c.at);
+        EXPECT_EQ(ButtonEx::getDefaultHitTester()(&touch, node.get()), c.hit) << c.at.x << ", " << c.at.y;
+    }
 }
 
 } // namespace

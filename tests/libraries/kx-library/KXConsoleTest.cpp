@@ -7,11 +7,17 @@
 #include "libraries/kx-library/KXConsole.h"
 #include "libraries/kx-library/KXDialog.h"
 #include "libraries/kx-library/KXDialogManager.h"
+#include "platform/stage/RefPtr.h"
 #include "platform/stage/Scene.h"
 #include "platform/stage/testkit/StageTestKit.h"
+#include "platform/stage/ui/EditBox.h"
 
 namespace {
 
+using stage::ui::EditBox;
+
+// A console across the window at y 100..150, over a running scene, with an int pool before a
+// plain one.
 struct ConsoleFixture : ::testing::Test {
     ConsoleFixture() {
         console = kx::Console::create();
@@ -23,21 +29,35 @@ struct ConsoleFixture : ::testing::Test {
         plain->addCommand({"RESET"}, [this] { ran.push_back("reset"); });
         plain->addCommand({}, [this] { ran.push_back("empty"); });
         console->addCommandPool(numbers)->addCommandPool(plain);
+        console->setAnchorPoint({0, 0});
+        console->setPosition(0, 100);
+        scene = stage::Scene::create();
+        scene->addChild(console);
+        kit.runScene(scene);
     }
     ~ConsoleFixture() override { kx::dialog::DialogManager::destroyInstance(); }
 
+    // Taps the console, types the line into its box and presses return: the commands that ran.
     std::vector<std::string> enter(const std::string& line) {
         ran.clear();
-        EXPECT_EQ(console->getDelegate().editBoxReturn(line), "");
+        kit.tap({100, 120});
+        kit.step();
+        EditBox* box = console->getEditBox();
+        EXPECT_EQ(EditBox::getFocused(), box) << "a tap opens the box";
+        box->insertText(line);
+        box->pressReturn();
+        EXPECT_EQ(box->getText(), "") << "the box is emptied after each line";
+        EXPECT_EQ(EditBox::getFocused(), nullptr);
         return ran;
     }
 
     stage::StageTestKit kit;
+    stage::Scene* scene;
     kx::Console* console;
     std::vector<std::string> ran;
 };
 
-TEST_F(ConsoleFixture, ALineRunsTheFirstCommandWhosePatternItMatches) {
+TEST_F(ConsoleFixture, ALineTypedIntoTheBoxRunsTheFirstCommandWhosePatternItMatches) {
     using Ran = std::vector<std::string>;
     EXPECT_EQ(enter("add money 500"), Ran{"money 500"});
     EXPECT_EQ(enter("  add   Money  7 "), Ran{"money 7"});
@@ -48,12 +68,7 @@ TEST_F(ConsoleFixture, ALineRunsTheFirstCommandWhosePatternItMatches) {
     EXPECT_EQ(enter(""), Ran{"empty"});
 }
 
-TEST_F(ConsoleFixture, SmallMovesKeepTheInputOpeningWhileADragMovesTheBar) {
-    stage::Scene* scene = stage::Scene::create();
-    console->setAnchorPoint({0, 0});
-    console->setPosition(0, 100);
-    scene->addChild(console);
-    kit.runScene(scene);
+TEST_F(ConsoleFixture, SmallMovesStillOpenTheBoxWhileADragMovesTheBarAndDoesNot) {
     kx::dialog::Dialog::create()->show();
     kit.step(2);
 
@@ -63,13 +78,37 @@ TEST_F(ConsoleFixture, SmallMovesKeepTheInputOpeningWhileADragMovesTheBar) {
         kit.touchMoved({x, 120});
         kit.step();
     }
-    EXPECT_TRUE(console->isInputOpeningOnRelease());
+    kit.touchEnded({103, 120});
+    kit.step();
     EXPECT_FLOAT_EQ(console->getPositionX(), 3.0f) << "the console is not paused by the dialog";
+    EXPECT_EQ(EditBox::getFocused(), console->getEditBox()) << "nor is its box";
+    console->getEditBox()->closeKeyboard();
+
+    kit.touchBegan({100, 120});
+    kit.step();
     kit.touchMoved({110, 120});
     kit.step();
-    EXPECT_FALSE(console->isInputOpeningOnRelease());
     kit.touchEnded({110, 120});
     kit.step();
+    EXPECT_FLOAT_EQ(console->getPositionX(), 13.0f);
+    EXPECT_EQ(EditBox::getFocused(), nullptr) << "a drag does not open the box";
+
+    kit.tap({100, 120});
+    kit.step();
+    EXPECT_EQ(EditBox::getFocused(), console->getEditBox()) << "the next touch hands the tap back to the box";
+}
+
+TEST_F(ConsoleFixture, ACommandMayTakeTheConsoleOffTheScreen) {
+    auto* closing = new kx::CommandPool<>();
+    closing->addCommand({"CLOSE"}, [this] { console->removeFromParent(); });
+    console->addCommandPool(closing);
+    stage::RefPtr<EditBox> box = console->getEditBox();
+    kit.tap({100, 120});
+    kit.step();
+    box->insertText("close");
+    box->pressReturn(); // the scene held the console's last reference
+    EXPECT_EQ(box->getText(), "");
+    EXPECT_EQ(box->getDelegate(), nullptr) << "the box outlives the console and its delegate";
 }
 
 } // namespace

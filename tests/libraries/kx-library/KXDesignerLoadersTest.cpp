@@ -9,6 +9,7 @@
 #include "libraries/kx-library/KXButtonEx.h"
 #include "libraries/kx-library/KXDummyRef.h"
 #include "libraries/kx-library/KXGenericLoader.h"
+#include "libraries/kx-library/KXSharedLoaders.h"
 #include "libraries/kx-library/KXSkeletonAnimationLoader.h"
 #include "libraries/kx-library/KXUiButtonLoader.h"
 #include "libraries/kx-library/KXUiLayoutLoader.h"
@@ -28,6 +29,7 @@
 #include "platform/stage/testkit/StageTestKit.h"
 #include "platform/stage/ui/Button.h"
 #include "platform/stage/ui/Layout.h"
+#include "platform/stage/ui/ScrollView.h"
 #include "platform/stage/ui/Text.h"
 
 namespace {
@@ -148,7 +150,8 @@ protected:
         library_->registerNodeLoader("Layout", kx::UiLayoutLoader::loader());
         library_->registerNodeLoader("Text", kx::UiTextLoader::loader());
         library_->registerNodeLoader("Button", kx::UiButtonLoader::loader());
-        library_->registerNodeLoader("ButtonEx", kx::GenericLoader<kx::detail::ButtonEx, kx::UiButtonLoader>::loader());
+        kx::registerButtonExLoader(*library_);
+        kx::registerScrollViewLoader(*library_);
         library_->registerNodeLoader("SkeletonAnimation", kx::SkeletonAnimationLoader::loader());
     }
     void TearDown() override {
@@ -254,6 +257,27 @@ TEST_F(DesignerLoaders, APercentSizeWithoutAParentOfSomeSizeSetsNothing) {
     auto* child = static_cast<stage::ui::Widget*>(root->getChildren()[0]);
     EXPECT_EQ(child->getPositionType(), stage::ui::Widget::PositionType::Percent) << "its parent has a size";
     EXPECT_TRUE(kit.logContains("'sizeType' in percent without a parent"));
+}
+
+TEST_F(DesignerLoaders, AScrollViewOfTheFileHoldsItsChildrenInItsInnerContainer) {
+    constexpr const char* layout = R"({"layout": 1, "root": {"type": "Widget",
+      "properties": [{"name": "contentSize", "kind": "size", "value": [480, 320]}],
+      "children": [{"type": "UIScrollView",
+        "properties": [{"name": "contentSize", "kind": "size", "value": [200, 100]},
+                       {"name": "touchEnabled", "kind": "check", "value": true}],
+        "children": [{"type": "ButtonEx"}, {"type": "Text", "properties": [{"name": "string", "kind": "text", "value": "Row"}]}]}]}})";
+    stage::RefPtr<designer::DesignerReader> reader = designer::DesignerReader::create(library_.get());
+    stage::Node* root = reader->readNodeGraphFromText(layout, "Scrolling");
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getChildrenCount(), 1u);
+    auto* view = dynamic_cast<stage::ui::ScrollView*>(root->getChildren()[0]);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getContentSize(), stage::Size(200, 100));
+    EXPECT_TRUE(view->isTouchEnabled()) << "the widget's properties are read";
+    const std::vector<stage::Node*>& rows = view->getInnerContainer()->getChildren();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_NE(dynamic_cast<kx::detail::ButtonEx*>(rows[0]), nullptr);
+    EXPECT_NE(dynamic_cast<stage::ui::Text*>(rows[1]), nullptr);
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "libraries/kx-library/KXHsvMatrices.h"
+#include "libraries/kx-library/KXHsvProgram.h"
 #include "libraries/kx-library/KXHsvProtocol.h"
 #include "libraries/kx-library/KXScale9SpriteWithHsv.h"
 #include "platform/stage/gl/GLProgram.h"
+#include "platform/stage/gl/GLProgramCache.h"
 #include "platform/stage/gl/SpriteFrame.h"
 #include "platform/stage/gl/Texture2D.h"
 #include "tests/platform/stage/gl/OffscreenStage.h"
@@ -75,6 +77,30 @@ TEST(Scale9SpriteWithHsv, DrawsThroughItsMatrixAndKeepsTransparentPixelsTranspar
     EXPECT_LT(turned.b, 60);
     const stage::OffscreenStage::Pixel background = stage.at(300, 160);
     EXPECT_EQ(background.r + background.g + background.b, 0);
+}
+
+TEST(Scale9SpriteWithHsv, DrawsThroughItsMatrixAgainOnceTheRendererIsRecreated) {
+    stage::OffscreenStage stage;
+    if (!stage.ready()) {
+        GTEST_SKIP() << "no OpenGL ES 2 context here";
+    }
+    kx::Scale9SpriteWithHsv* red = kx::Scale9SpriteWithHsv::createWithSpriteFrame(solidFrame({255, 0, 0, 255}));
+    ASSERT_NE(red, nullptr);
+    red->setHue(120);
+    red->setPosition(240, 160);
+    stage.scene()->addChild(red);
+    stage.drawFrame();
+    ASSERT_TRUE(stage::near(stage.at(240, 160), 0, 255, 0, 80)) << "green before";
+
+    ASSERT_TRUE(stage.view()->recreateContext());
+    stage::GLProgram* program = stage::GLProgramCache::getInstance()->getGLProgram(kx::HsvProgramName);
+    ASSERT_NE(program, nullptr) << "the program stays in the cache under its name";
+    stage.drawFrame();
+    const stage::OffscreenStage::Pixel turned = stage.at(240, 160);
+    EXPECT_GT(turned.g, 100) << "the same sprite draws through its matrix in the new context";
+    EXPECT_LT(turned.r, 60);
+    EXPECT_LT(turned.b, 60);
+    EXPECT_EQ(stage::GLProgramCache::getInstance()->getGLProgram(kx::HsvProgramName), program) << "rebound in place";
 }
 
 } // namespace
