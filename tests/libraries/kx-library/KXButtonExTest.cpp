@@ -116,25 +116,28 @@ TEST_F(ButtonExHeadless, ChildrenLiveInTheContainerAndAStillMoveIsIgnored) {
 }
 
 TEST_F(ButtonExHeadless, EachTouchCallbackHearsOnlyItsPhaseAndALaterOneReplacesIt) {
-    using Setter = void (ButtonEx::*)(ButtonEx::TouchHandler);
     const struct {
-        std::vector<Setter> setters;
+        std::vector<std::string> installed; // in the order of the calls
         std::vector<std::string> heard;
     } cases[] = {
-        {{&ButtonEx::setTouchBeganCallback}, {"began"}},
-        {{&ButtonEx::setTouchMovedCallback}, {"moved", "moved"}},
-        {{&ButtonEx::setTouchEndedCallback}, {"ended"}},
-        {{&ButtonEx::setTouchBeganCallback, &ButtonEx::setTouchEndedCallback}, {"ended"}},
+        {{"began"}, {"began"}},
+        {{"moved"}, {"moved", "moved"}},
+        {{"ended"}, {"ended"}},
+        {{"began", "ended"}, {"ended"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> heard;
-        for (Setter setter : c.setters) {
-            const std::string phase = setter == &ButtonEx::setTouchBeganCallback   ? "began"
-                                      : setter == &ButtonEx::setTouchMovedCallback ? "moved"
-                                                                                   : "ended";
-            (button->*setter)([&heard, phase](stage::Touch* touch, stage::Event* event) {
+        for (const std::string& phase : c.installed) {
+            ButtonEx::TouchHandler handler = [&heard, phase](stage::Touch* touch, stage::Event* event) {
                 heard.push_back(touch != nullptr && event != nullptr ? phase : phase + " without its touch");
-            });
+            };
+            if (phase == "began") {
+                button->setTouchBeganCallback(std::move(handler));
+            } else if (phase == "moved") {
+                button->setTouchMovedCallback(std::move(handler));
+            } else {
+                button->setTouchEndedCallback(std::move(handler));
+            }
         }
         kit.touchBegan({240, 160});
         kit.step();
@@ -144,7 +147,7 @@ TEST_F(ButtonExHeadless, EachTouchCallbackHearsOnlyItsPhaseAndALaterOneReplacesI
         kit.step();
         kit.touchEnded({244, 160});
         kit.step();
-        EXPECT_EQ(heard, c.heard) << c.setters.size() << " setter(s), last heard: " << c.heard.back();
+        EXPECT_EQ(heard, c.heard) << "installed last: " << c.installed.back();
     }
 }
 
