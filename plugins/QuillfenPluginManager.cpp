@@ -71,7 +71,7 @@ void QuillfenPluginManager::registerPlugins() {
 
 std::shared_ptr<stage::plugin::ProtocolAnalytics> QuillfenPluginManager::loadAnalyticsPlugin(
     AnalyticsPluginType type) {
-    return std::dynamic_pointer_cast<stage::plugin::ProtocolAnalytics>(load(type));
+    return load<stage::plugin::ProtocolAnalytics>(type);
 }
 
 void QuillfenPluginManager::unloadAnalyticsPlugin(AnalyticsPluginType type) {
@@ -79,7 +79,7 @@ void QuillfenPluginManager::unloadAnalyticsPlugin(AnalyticsPluginType type) {
 }
 
 std::shared_ptr<stage::plugin::ProtocolAds> QuillfenPluginManager::loadAdsPlugin(AdsPluginType type) {
-    return std::dynamic_pointer_cast<stage::plugin::ProtocolAds>(load(type));
+    return load<stage::plugin::ProtocolAds>(type);
 }
 
 void QuillfenPluginManager::unloadAdsPlugin(AdsPluginType type) {
@@ -87,7 +87,7 @@ void QuillfenPluginManager::unloadAdsPlugin(AdsPluginType type) {
 }
 
 QuillfenPluginManager::Plugin QuillfenPluginManager::loadDataPlugin(DataPluginType type) {
-    return load(type);
+    return load<stage::plugin::PluginProtocol>(type);
 }
 
 void QuillfenPluginManager::unloadDataPlugin(DataPluginType type) {
@@ -95,7 +95,7 @@ void QuillfenPluginManager::unloadDataPlugin(DataPluginType type) {
 }
 
 QuillfenPluginManager::Plugin QuillfenPluginManager::loadSocialPlugin(SocialPluginType type) {
-    return load(type);
+    return load<stage::plugin::PluginProtocol>(type);
 }
 
 void QuillfenPluginManager::unloadSocialPlugin(SocialPluginType type) {
@@ -103,7 +103,7 @@ void QuillfenPluginManager::unloadSocialPlugin(SocialPluginType type) {
 }
 
 QuillfenPluginManager::Plugin QuillfenPluginManager::loadIAPPlugin(IAPPluginType type) {
-    return load(type);
+    return load<stage::plugin::PluginProtocol>(type);
 }
 
 void QuillfenPluginManager::unloadIAPPlugin(IAPPluginType type) {
@@ -111,7 +111,7 @@ void QuillfenPluginManager::unloadIAPPlugin(IAPPluginType type) {
 }
 
 QuillfenPluginManager::Plugin QuillfenPluginManager::loadUserPlugin(UserPluginType type) {
-    return load(type);
+    return load<stage::plugin::PluginProtocol>(type);
 }
 
 void QuillfenPluginManager::unloadUserPlugin(UserPluginType type) {
@@ -119,7 +119,7 @@ void QuillfenPluginManager::unloadUserPlugin(UserPluginType type) {
 }
 
 QuillfenPluginManager::Plugin QuillfenPluginManager::loadBaaSPlugin(BaaSPluginType type) {
-    return load(type);
+    return load<stage::plugin::PluginProtocol>(type);
 }
 
 void QuillfenPluginManager::unloadBaaSPlugin(BaaSPluginType type) {
@@ -127,7 +127,7 @@ void QuillfenPluginManager::unloadBaaSPlugin(BaaSPluginType type) {
 }
 
 QuillfenPluginManager::Plugin QuillfenPluginManager::loadSharePlugin(SharePluginType type) {
-    return load(type);
+    return load<stage::plugin::PluginProtocol>(type);
 }
 
 void QuillfenPluginManager::unloadSharePlugin(SharePluginType type) {

@@ -53,10 +53,12 @@ private:
     QuillfenPluginManager();
     static void registerPlugins();
 
-    template <typename T>
-    Plugin load(T type) {
+    // The plug-in registered for the value, viewed through the protocol of its kind (null when
+    // the value has no plug-in, the engine loads none, or it is not of that protocol).
+    template <typename Protocol, typename T>
+    std::shared_ptr<Protocol> load(T type) {
         const std::optional<std::string> name = getPluginName(type);
-        return name ? engineManager_->loadPlugin(*name) : nullptr;
+        return name ? std::dynamic_pointer_cast<Protocol>(engineManager_->loadPlugin(*name)) : nullptr;
     }
 
     template <typename T>
