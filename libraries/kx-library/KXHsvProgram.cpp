@@ -1,24 +1,11 @@
 #include "libraries/kx-library/KXHsvProgram.h"
 
 #include "libraries/kx-library/KXShaderManager.h"
+#include "platform/stage/gl/Shaders.h"
 
 namespace kx {
 
 namespace {
-
-const char* const HsvVertex = R"(
-attribute vec4 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform mat4 u_PMatrix;
-varying lowp vec4 v_color;
-varying mediump vec2 v_texCoord;
-void main() {
-  gl_Position = u_PMatrix * a_position;
-  v_color = a_color;
-  v_texCoord = a_texCoord;
-}
-)";
 
 // Textures hold straight alpha, so the matrix works on the colour alone and the alpha is kept:
 // a brightness offset never makes a transparent pixel visible.
@@ -45,7 +32,7 @@ void main() {
 stage::GLProgramState* createHsvProgramState() {
     ShaderManager* shaders = ShaderManager::getInstance();
     if (!shaders->isAdded(HsvProgramName)) {
-        shaders->addShader(HsvProgramName, HsvVertex, HsvFragment);
+        shaders->addShader(HsvProgramName, stage::positionTextureColorVertexSource(), HsvFragment);
     }
     return shaders->createProgramState(HsvProgramName);
 }

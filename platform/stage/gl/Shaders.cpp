@@ -74,6 +74,8 @@ void main() {
 
 }  // namespace
 
+const char* positionTextureColorVertexSource() { return PositionTextureColorVertex; }
+
 const std::vector<BuiltInShader>& builtInShaders() {
   static const std::vector<BuiltInShader> shaders = {
       {GLProgram::ShaderPositionTextureColor, PositionTextureColorVertex, PositionTextureColorFragment},
