@@ -1,6 +1,7 @@
 #include "platform/stage/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,62 @@
 namespace stage {
 namespace {
 FileUtils* sharedFileUtils = nullptr;
+
+// A write goes to "<destination>.writing-" and six random characters. Its writer holds a lock on
+// it for as long as the write lasts, so one that nobody holds is what a write killed half way
+// left behind.
+constexpr const char* TemporaryMark = ".writing-";
+constexpr std::size_t TemporaryRandomLength = 6;
+
+void removeIfAbandoned(const std::string& path) {
+  const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) return;
+  struct stat opened {};
+  struct stat named {};
+  // The name is looked at again once the lock is held: a write may have renamed its file to
+  // the destination meanwhile, and then the opened file is the destination itself.
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && ::fstat(descriptor, &opened) == 0 && S_ISREG(opened.st_mode) &&
+      ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+    ::unlink(path.c_str());
+  }
+  ::close(descriptor);
+}
+
+void removeAbandonedTemporaries(const std::string& fullPath) {
+  const std::filesystem::path destination(fullPath);
+  const std::string prefix = destination.filename().string() + TemporaryMark;
+  const std::filesystem::path folder = destination.has_parent_path() ? destination.parent_path() : ".";
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.size() == prefix.size() + TemporaryRandomLength && name.compare(0, prefix.size(), prefix) == 0) {
+      removeIfAbandoned(entry->path().string());
+    }
+  }
+}
+
+// A new temporary file for a write of fullPath, locked by the descriptor returned (-1 when none
+// could be made, errno telling why).
+int createLockedTemporary(const std::string& fullPath, std::string& temporary) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
+    temporary = fullPath + TemporaryMark + std::string(TemporaryRandomLength, 'X');
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0) return -1;
+    if (::flock(descriptor, LOCK_EX) != 0) {
+      const int lockError = errno;
+      ::unlink(temporary.c_str());
+      ::close(descriptor);
+      errno = lockError;
+      return -1;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && status.st_nlink > 0) return descriptor;
+    // Another write took it for abandoned between its making and its locking.
+    ::close(descriptor);
+  }
+  errno = EAGAIN;
+  return -1;
+}
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -154,8 +211,9 @@ bool FileUtils::writeDataToFile(const std::vector<unsigned char>& data, const st
 }
 
 bool FileUtils::writeAtomically(const char* data, std::size_t size, const std::string& fullPath) {
-  std::string temporary = fullPath + ".XXXXXX";
-  const int descriptor = ::mkstemp(temporary.data());
+  removeAbandonedTemporaries(fullPath);
+  std::string temporary;
+  const int descriptor = createLockedTemporary(fullPath, temporary);
   if (descriptor < 0) {
     Log::printf(Log::Error, "cannot write %s: %s", fullPath.c_str(), std::strerror(errno));
     return false;
@@ -167,14 +225,17 @@ bool FileUtils::writeAtomically(const char* data, std::size_t size, const std::s
     written = count > 0;
     if (written) offset += static_cast<std::size_t>(count);
   }
-  const int writeError = errno;
   written = written && ::fsync(descriptor) == 0;
-  written = ::close(descriptor) == 0 && written;
+  const int writeError = errno;
   // mkstemp makes the file private; give it the usual permissions of a data file.
-  ::chmod(temporary.c_str(), 0644);
-  if (written && ::rename(temporary.c_str(), fullPath.c_str()) == 0) return true;
-  Log::printf(Log::Error, "cannot write %s: %s", fullPath.c_str(), std::strerror(written ? errno : writeError));
-  ::unlink(temporary.c_str());
+  ::fchmod(descriptor, 0644);
+  // The file is renamed while its lock is held, so that no other write takes it for abandoned.
+  const bool renamed = written && ::rename(temporary.c_str(), fullPath.c_str()) == 0;
+  const int renameError = errno;
+  if (!renamed) ::unlink(temporary.c_str());
+  ::close(descriptor);
+  if (renamed) return true;
+  Log::printf(Log::Error, "cannot write %s: %s", fullPath.c_str(), std::strerror(written ? renameError : writeError));
   return false;
 }
 

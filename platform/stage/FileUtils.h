@@ -12,8 +12,9 @@ namespace stage {
 // every search path in order, and within a search path in every resolution folder in order
 // (the empty folder last); the first existing file wins. Writes are atomic: a temporary file in
 // the same folder is written, flushed and renamed over the target, so a failed write reports
-// false and leaves the old file as it was. Lookups are for the engine thread; reads and writes
-// of full paths are safe from any thread.
+// false and leaves the old file as it was; the temporary files that writes killed half way left
+// behind go at the next write of the same target. Lookups are for the engine thread; reads and
+// writes of full paths are safe from any thread.
 class FileUtils {
  public:
   static FileUtils* getInstance();

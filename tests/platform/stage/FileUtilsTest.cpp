@@ -1,11 +1,16 @@
 #include "platform/stage/FileUtils.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "platform/stage/testkit/StageTestKit.h"
 
@@ -84,6 +89,22 @@ TEST_F(FileUtilsTest, FailedWriteLeavesTheOldFileIntactAndNoTemporaryBehind) {
   EXPECT_EQ(files()->getStringFromFile(path), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_), std::filesystem::directory_iterator()), 1);
   EXPECT_TRUE(kit_.logContains("cannot write"));
+}
+
+TEST_F(FileUtilsTest, AWriteRemovesWhatKilledWritesOfItsFileLeftAndNothingElse) {
+  put("data.json.writing-a1B2c3", "left by a write killed half way");
+  put("data.json.writing-live01", "a write under way");
+  put("data.json.backup", "the player's own");
+  put("other.json.writing-d4E5f6", "left by another file's write");
+  const int underWay = ::open((root_ / "data.json.writing-live01").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(underWay, LOCK_EX), 0);
+
+  ASSERT_TRUE(files()->writeStringToFile("new", (root_ / "data.json").string()));
+  ::close(underWay);
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(root_)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"data.json", "data.json.writing-live01", "data.json.backup",
+                                          "other.json.writing-d4E5f6"}));
 }
 
 TEST_F(FileUtilsTest, WriteIntoAMissingFolderFails) {
