@@ -26,8 +26,8 @@ public:
     ~ButtonEx() override;
     std::string getDescription() const override;
     bool init() override;
-    virtual bool init(const std::string& normal, const std::string& pressed, const std::string& disabled,
-                      TextureResType type);
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled,
+              TextureResType type) override;
 
     void setContentSize(const stage::Size& size) override;
     void addChild(stage::Node* child, int localZOrder, int tag) override;
