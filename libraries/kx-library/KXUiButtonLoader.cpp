@@ -1,13 +1,9 @@
 #include "libraries/kx-library/KXUiButtonLoader.h"
 
-#include "platform/designer/AnimationManager.h"
 #include "platform/designer/DesignerReader.h"
 #include "platform/stage/gl/Label.h"
 #include "platform/stage/ui/Button.h"
 #include "platform/stage/gl/SpriteFrame.h"
-#include "platform/stage/gl/SpriteFrameCache.h"
-#include "platform/stage/gl/Texture2D.h"
-#include "platform/stage/gl/TextureCache.h"
 
 namespace kx {
 
@@ -41,30 +37,11 @@ stage::SpriteFrame* UiButtonLoader::parsePropTypeSpriteFrame(stage::Node*, stage
     if (!spriteFrameEnabled_ || file.empty()) {
         return nullptr;
     }
-    stage::SpriteFrame* frame = nullptr;
-    if (!sheet.empty()) {
-        const std::string sheetPath = reader->getRootPath() + sheet;
-        if (reader->getLoadedSpriteSheets().insert(sheetPath).second) {
-            stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheetPath);
-        }
-        frame = stage::SpriteFrameCache::getInstance()->getSpriteFrameByName(file);
-        textureName_ = file;
-        textureType_ = TextureResType::Plist;
-    } else {
-        const std::string path = reader->getRootPath() + file;
-        textureName_ = path;
-        textureType_ = TextureResType::Local;
-        if (stage::Texture2D* texture = stage::TextureCache::getInstance()->addImage(path)) {
-            frame = stage::SpriteFrame::createWithTexture(texture, stage::Rect(stage::Vec2(), texture->getContentSize()));
-        }
-    }
-    if (frame == nullptr) {
-        reader->reportError("no sprite frame '" + file + "'" + (sheet.empty() ? "" : " in sheet '" + sheet + "'"));
-        textureName_.clear();
-        return nullptr;
-    }
-    if (reader->isPropertyAnimated()) {
-        reader->getAnimationManager()->setBaseValue(frame, propertyName);
+    stage::SpriteFrame* frame = spriteFrameFor(reader, sheet, file, propertyName);
+    if (frame != nullptr) {
+        // The button loads its picture again by name: the frame's name in a sheet, or the picture's path.
+        textureName_ = sheet.empty() ? reader->getRootPath() + file : file;
+        textureType_ = sheet.empty() ? TextureResType::Local : TextureResType::Plist;
     }
     return frame;
 }

@@ -23,6 +23,11 @@ stage::SpriteFrame* NodeLoader::parsePropTypeSpriteFrame(stage::Node*, stage::No
   const std::string sheet = reader->readCachedString();
   const std::string file = reader->readCachedString();
   if (file.empty()) return nullptr;
+  return spriteFrameFor(reader, sheet, file, propertyName);
+}
+
+stage::SpriteFrame* NodeLoader::spriteFrameFor(DesignerReader* reader, const std::string& sheet,
+                                               const std::string& file, const std::string& propertyName) {
   stage::SpriteFrame* frame = nullptr;
   if (!sheet.empty()) {
     const std::string sheetPath = reader->getRootPath() + sheet;

@@ -70,6 +70,11 @@ class NodeLoader : public stage::Ref {
   NodeLoader() = default;
   // One log line: the property is not one this node's loader knows.
   void reportUnhandled(DesignerReader* reader, PropertyKind kind, const std::string& name) const;
+  // The frame that a sprite-frame property names (a file that is not empty): from the sheet, loaded
+  // once per reading, or the whole picture under the reader's root when no sheet is named. Null,
+  // with an error reported, when there is none; an animated property's frame becomes its base value.
+  static stage::SpriteFrame* spriteFrameFor(DesignerReader* reader, const std::string& sheet, const std::string& file,
+                                            const std::string& propertyName);
 };
 
 }  // namespace designer
