@@ -1,0 +1,73 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/common/LanguageSwitcher.h"
+#include "Classes/services/ServiceLocator.h"
+#include "libraries/kx-library/KXDialogManager.h"
+#include "platform/stage/Director.h"
+#include "platform/stage/FileUtils.h"
+#include "platform/stage/Log.h"
+#include "platform/stage/Scene.h"
+#include "platform/stage/gl/SpriteFrameCache.h"
+#include "platform/stage/testkit/StageTestKit.h"
+#include "tests/Classes/common/MemoryStore.h"
+#include "tests/Classes/common/RecordingAudio.h"
+
+namespace dravlon {
+
+// A running scene over the resources of this build, as the app sees them: the layouts, the
+// sprite sheets at content scale 2 and both dictionaries, the texts in Vietnamese, stored data
+// in memory and the sound effects recorded.
+class BuiltResourcesFixture : public ::testing::Test {
+protected:
+    static constexpr unsigned LanguageId = 14;
+
+    BuiltResourcesFixture() {
+        stage::Director::getInstance()->setContentScaleFactor(2);
+        const std::string resources = DRAVLON_RESOURCES_DIR;
+        for (const char* folder : {"/Resources-gen/scenes/", "/Resources-gen/auto/", "/Resources-gen/fonts/",
+                                   "/Resources-main/", "/Resources-main/iphonehd/"}) {
+            stage::FileUtils::getInstance()->addSearchPath(resources + folder);
+        }
+        for (int n = 0;; ++n) {
+            const std::string sheet = "pack-" + std::to_string(n) + ".plist";
+            if (stage::FileUtils::getInstance()->fullPathForFilename(sheet).empty()) {
+                break;
+            }
+            stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+        }
+        LanguageSwitcher::getInstance()->initialize();
+        ServiceLocator::registerAudio(std::make_unique<RecordingAudio>(played));
+        scene = stage::Scene::create();
+        kit.runScene(scene);
+    }
+
+    ~BuiltResourcesFixture() override {
+        kx::dialog::DialogManager::destroyInstance();
+        ServiceLocator::deregisterAudio();
+        stage::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        stage::Director::getInstance()->setContentScaleFactor(1);
+    }
+
+    unsigned assertionLines(const std::string& prefix) const {
+        unsigned count = 0;
+        for (const auto& line : kit.logLines()) {
+            if (line.tag == stage::Log::AssertTag && line.text.rfind(prefix, 0) == 0) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
+    stage::StageTestKit kit;
+    MemoryStore store{{{{LanguageId, ""}, "0"}}};
+    std::vector<SoundEffect> played;
+    stage::Scene* scene = nullptr;
+};
+
+} // namespace dravlon
