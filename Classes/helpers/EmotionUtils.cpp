@@ -1,5 +1,6 @@
 #include "Classes/helpers/EmotionUtils.h"
 
+#include "Classes/effects/Emotion.h"
 #include "platform/stage/DelayTime.h"
 #include "platform/stage/RemoveSelf.h"
 #include "platform/stage/Sequence.h"
@@ -7,13 +8,13 @@
 
 namespace dravlon {
 
-stage::Sprite* EmotionUtils::createEmotionSprite(const std::string& textureName) {
-    return stage::Sprite::createWithSpriteFrameName(textureName);
+stage::Sprite* EmotionUtils::createEmotionSprite(const Emotion& emotion) {
+    return stage::Sprite::createWithSpriteFrameName(emotion.getTextureName());
 }
 
-void EmotionUtils::showEmotionSprite(const std::string& textureName, stage::Node* node,
-                                     const stage::Vec2& /*position*/, float seconds) {
-    stage::Sprite* sprite = createEmotionSprite(textureName);
+void EmotionUtils::showEmotionSprite(const Emotion& emotion, stage::Node* node, const stage::Vec2& /*position*/,
+                                     float seconds) {
+    stage::Sprite* sprite = createEmotionSprite(emotion);
     if (sprite == nullptr) {
         return;
     }

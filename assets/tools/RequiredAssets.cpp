@@ -1,5 +1,6 @@
 #include "assets/tools/RequiredAssets.h"
 
+#include "Classes/effects/Emotions.h"
 #include "assets/tools/CardFrameNames.h"
 
 #include <string>
@@ -57,6 +58,9 @@ std::vector<Requirement> requiredByCode() {
     for (const std::string& name : cardFaceFrameNames()) add(list, "frame", name);
     for (const std::string& name : cardBackFrameNames()) add(list, "frame", name);
     add(list, "frame", kCardHighlightFrame);
+    for (dravlon::EmotionID id = 0; const dravlon::Emotion* emotion = dravlon::emotions::getEmotion(id); ++id) {
+        add(list, "frame", emotion->getTextureName());
+    }
     for (const char* file : kSoundFiles) add(list, "sound", file);
     for (const char* font : kFonts) add(list, "font", font);
     for (const char* key : kTextKeys) add(list, "text", key);

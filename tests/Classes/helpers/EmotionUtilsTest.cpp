@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/effects/Emotions.h"
 #include "platform/stage/Scene.h"
 #include "platform/stage/gl/Sprite.h"
 #include "platform/stage/gl/SpriteFrame.h"
@@ -11,19 +12,18 @@
 namespace dravlon {
 namespace {
 
-struct FakeEmotion {
-    std::string getTextureName() const { return "emotion-test.png"; }
-};
-
 class EmotionUtilsTest : public ::testing::Test {
 protected:
     EmotionUtilsTest() {
         stage::SpriteFrameCache::getInstance()->addSpriteFrame(
-            stage::SpriteFrame::createWithTexture(nullptr, stage::Rect(0, 0, 8, 8)), "emotion-test.png");
+            stage::SpriteFrame::createWithTexture(nullptr, stage::Rect(0, 0, 8, 8)),
+            emotions::Sleepy.getTextureName());
         scene->addChild(container);
         kit.runScene(scene);
     }
-    ~EmotionUtilsTest() override { stage::SpriteFrameCache::getInstance()->removeSpriteFrameByName("emotion-test.png"); }
+    ~EmotionUtilsTest() override {
+        stage::SpriteFrameCache::getInstance()->removeSpriteFrameByName(emotions::Sleepy.getTextureName());
+    }
 
     stage::StageTestKit kit;
     stage::Scene* scene = stage::Scene::create();
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(EmotionUtilsTest, ShownAtTheOriginAndRemovedAfterItsTime) {
-    EmotionUtils::showEmotionSprite(FakeEmotion{}, container, stage::Vec2{40, 50}, 3);
+    EmotionUtils::showEmotionSprite(emotions::Sleepy, container, stage::Vec2{40, 50}, 3);
     ASSERT_EQ(container->getChildrenCount(), 1u);
     EXPECT_EQ(container->getChildren()[0]->getPosition(), (stage::Vec2{0, 0}));
     kit.stepSeconds(2.9f);
@@ -41,7 +41,7 @@ TEST_F(EmotionUtilsTest, ShownAtTheOriginAndRemovedAfterItsTime) {
 }
 
 TEST_F(EmotionUtilsTest, StoppingTheContainersActionsStillRemovesIt) {
-    EmotionUtils::showEmotionSprite(FakeEmotion{}, container, stage::Vec2{0, 0}, 1);
+    EmotionUtils::showEmotionSprite(emotions::Sleepy, container, stage::Vec2{0, 0}, 1);
     container->stopAllActions();
     kit.stepSeconds(1.1f);
     EXPECT_EQ(container->getChildrenCount(), 0u);
