@@ -1,5 +1,6 @@
 #include "Classes/components/audio/CommonAudio.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include <stdexcept>
@@ -19,9 +20,12 @@ constexpr const char* kSource = "Classes/components/audio/CommonAudio";
 constexpr float kInitialMusicVolume = 0.4f;
 constexpr float kPlayingMusicVolume = 0.5f;
 
-// One draw of the shared generator, uniform in [0, 1).
-float unitDraw() {
-    return static_cast<float>(stage::Random::nextUnit());
+// One draw of the shared generator scaled into [low, low + width). Rounding to float alone
+// would now and then give the upper end itself (about once in a million draws).
+float drawIn(float low, float width) {
+    const float high = low + width;
+    const float value = low + width * static_cast<float>(stage::Random::nextUnit());
+    return value < high ? value : std::nextafter(high, low);
 }
 
 // A switch that cannot be read counts as on, its default.
@@ -58,13 +62,13 @@ void CommonAudio::playSoundEffect(SoundEffect effect) {
         return;
     }
     if (effect == SoundEffect::YourTurn) {
-        engine_->playEffect(soundEffectFile(effect), false, 1.0f, 0.0f, 1.2f + 0.3f * unitDraw());
+        engine_->playEffect(soundEffectFile(effect), false, 1.0f, 0.0f, drawIn(1.2f, 0.3f));
         return;
     }
     if (effect == SoundEffect::DealCard) {
-        const float pitch = 0.7f + 0.8f * unitDraw();
-        const float pan = -0.2f + 0.4f * unitDraw();
-        const float gain = 1.2f + 0.3f * unitDraw();
+        const float pitch = drawIn(0.7f, 0.8f);
+        const float pan = drawIn(-0.2f, 0.4f);
+        const float gain = drawIn(1.2f, 0.3f);
         engine_->playEffect(soundEffectFile(effect), false, pitch, pan, gain);
         return;
     }

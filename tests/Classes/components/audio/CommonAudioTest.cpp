@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,9 +84,16 @@ TEST_F(CommonAudioTest, ConstructionSetsTheMusicVolume) {
 
 TEST_F(CommonAudioTest, EffectsPlayTheirFilesFlat) {
     const std::vector<std::pair<SoundEffect, std::string>> table = {
-        {SoundEffect::ButtonClick, "button_click.mp3"}, {SoundEffect::Lose, "thua.mp3"},
-        {SoundEffect::TauntDie, "chet_may_ne_con.mp3"}, {SoundEffect::TooSlow, "lau_ba_co_luon.mp3"},
-        {SoundEffect::Stop, "dung_lai.mp3"},            {SoundEffect::CardPlaced2, "rut_bai_1.mp3"},
+        {SoundEffect::ButtonClick, "button_click.mp3"},    {SoundEffect::Win, "win.mp3"},
+        {SoundEffect::Lose, "thua.mp3"},                   {SoundEffect::Pass, "bo_qua.mp3"},
+        {SoundEffect::TauntDie, "chet_may_ne_con.mp3"},    {SoundEffect::TauntGiveUp, "chiu_thua_di.mp3"},
+        {SoundEffect::PairOfTwos, "doi_heo_ne.mp3"},       {SoundEffect::SingleTwo, "heo_ne.mp3"},
+        {SoundEffect::FourOfAKind, "tu_quy_ne.mp3"},       {SoundEffect::TauntTough, "ho_bao_ha_may.mp3"},
+        {SoundEffect::TauntIsItYou, "may_ha_buoi.mp3"},    {SoundEffect::TooSlow, "lau_ba_co_luon.mp3"},
+        {SoundEffect::HurryUp, "le_di.mp3"},               {SoundEffect::TauntTryMe, "ngon_do_di.mp3"},
+        {SoundEffect::CardsDown, "downcards.mp3"},         {SoundEffect::CardsDownHard, "downcardshard.mp3"},
+        {SoundEffect::CardsDownSoft, "downcardssoft.mp3"}, {SoundEffect::Stop, "dung_lai.mp3"},
+        {SoundEffect::CardPlaced1, "rut_bai_0.mp3"},       {SoundEffect::CardPlaced2, "rut_bai_1.mp3"},
     };
     for (const auto& [effect, file] : table) {
         log_.effects.clear();
@@ -126,6 +134,31 @@ TEST_F(CommonAudioTest, DealingAndTurnSoundsDrawFromTheSharedGeneratorInOrder) {
     EXPECT_EQ(log_.effects.back().pitch, 1.0f);
     EXPECT_EQ(log_.effects.back().pan, 0.0f);
     EXPECT_FLOAT_EQ(log_.effects.back().gain, 1.2f + 0.3f * unit());
+}
+
+// Outputs so close to 2^32 that rounding to float alone would reach the upper end.
+TEST_F(CommonAudioTest, DrawsNearTheTopStayBelowTheUpperEnds) {
+    struct Case {
+        std::uint32_t seed;
+        unsigned long long skipped;  // outputs before the effect's first draw
+        SoundEffect effect;
+        float Played::*top;  // what the top output goes to
+    };
+    const Case cases[] = {
+        {5489, 5754193, SoundEffect::DealCard, &Played::pitch},
+        {1, 1404262 - 2, SoundEffect::DealCard, &Played::gain},
+        {1, 1404262, SoundEffect::YourTurn, &Played::gain},
+    };
+    for (const Case& c : cases) {
+        stage::Random::seed(c.seed);
+        stage::Random::engine().discard(c.skipped);
+        audio().playSoundEffect(c.effect);
+        const Played& played = log_.effects.back();
+        EXPECT_LT(played.pitch, 1.5f) << c.skipped;
+        EXPECT_LT(played.pan, 0.2f) << c.skipped;
+        EXPECT_LT(played.gain, 1.5f) << c.skipped;
+        EXPECT_GT(played.*c.top, 1.4999f) << c.skipped;
+    }
 }
 
 TEST_F(CommonAudioTest, EffectsOffPlayNothingAndDrawNothing) {
@@ -184,6 +217,21 @@ TEST_F(CommonAudioTest, MusicSwitchStartsThenPausesAndResumes) {
 
 TEST_F(CommonAudioTest, TurningMusicOnBeforeAnyRequestStartsTheTrack) {
     audio().setBackgroundMusicEnabled(true);
+    EXPECT_EQ(log_.calls, (std::vector<std::string>{"play background.mp3 loop"}));
+}
+
+TEST_F(CommonAudioTest, UnknownTrackPlaysNothingAndWritesTheAssertionLine) {
+    audio().playBackgroundMusic(static_cast<BackgroundMusic>(1));
+    EXPECT_TRUE(log_.calls.empty());
+    EXPECT_TRUE(kit_.logContains("function:playBackgroundMusic"));
+}
+
+TEST_F(CommonAudioTest, UnreadableSwitchesCountAsOn) {
+    store_.put(kEffectsId, "x");
+    store_.put(kMusicId, "");
+    audio().playSoundEffect(SoundEffect::Win);
+    audio().playBackgroundMusic(BackgroundMusic::Main);
+    EXPECT_EQ(log_.effects.size(), 1u);
     EXPECT_EQ(log_.calls, (std::vector<std::string>{"play background.mp3 loop"}));
 }
 
