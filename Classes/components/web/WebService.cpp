@@ -95,6 +95,12 @@ bool startsWithPictureSignature(const std::vector<char>& body) {
     return startsWith(kPng, sizeof kPng) || startsWith(kJpeg, sizeof kJpeg);
 }
 
+// ":" and one or more decimal digits.
+bool isPort(const std::string& text) {
+    return text.size() > 1 && text[0] == ':' &&
+           std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
 bool isHttpUrl(const std::string& url) {
     const std::string lower = lowerCase(url);
     return startsWith(lower, "http://") || startsWith(lower, "https://");
@@ -120,12 +126,17 @@ bool WebService::isAcceptedAddress(const std::string& url) {
     if (startsWith(lower, "https://")) {
         return true;
     }
-    for (const char* host : {"http://127.0.0.1", "http://localhost", "http://[::1]"}) {
-        if (startsWith(lower, host)) {
-            const std::size_t end = std::strlen(host);
-            if (lower.size() == end || lower[end] == ':' || lower[end] == '/') {
-                return true;
-            }
+    const std::string scheme = "http://";
+    if (!startsWith(lower, scheme)) {
+        return false;
+    }
+    const std::size_t authorityEnd = lower.find_first_of("/?#", scheme.size());
+    const std::string authority = lower.substr(scheme.size(), authorityEnd - scheme.size());
+    // Nothing but the host and a port, as in "http://127.0.0.1:80@host" the host is "host".
+    for (const char* host : {"127.0.0.1", "localhost", "[::1]"}) {
+        const std::size_t end = std::strlen(host);
+        if (startsWith(authority, host) && (authority.size() == end || isPort(authority.substr(end)))) {
+            return true;
         }
     }
     return false;

@@ -264,9 +264,13 @@ TEST_F(WebServiceTest, DeeplyNestedReplyIsRefused) {
 }
 
 TEST_F(WebServiceTest, AddressesThatAreNotSafeSendNothing) {
-    for (const char* base : {"", "http://api.example.com", "http://127.0.0.1.evil.example"}) {
+    for (const char* base : {"", "http://api.example.com", "http://127.0.0.1.evil.example",
+                             "http://127.0.0.1:80@evil.example", "http://localhost:1@evil.example/",
+                             "http://[::1]:@evil.example"}) {
+        kit_.clearLog();
         WebService::setBaseUrl(base);
         WebService::gI()->verify();
+        EXPECT_TRUE(kit_.logContains("verify is not sent")) << base;
     }
     kit_.step(5);
     EXPECT_TRUE(events_.empty());
