@@ -1,5 +1,6 @@
 #include "Classes/common/DialogLoaderLibrary.h"
 
+#include "Classes/common/BackgroundSprite.h"
 #include "Classes/common/DesignerLoader.h"
 #include "Classes/common/MultilingualButton.h"
 #include "Classes/common/MultilingualLabel.h"
@@ -44,6 +45,10 @@ DialogLoaderLibrary& DialogLoaderLibrary::addMultilingualLabel() {
 
 DialogLoaderLibrary& DialogLoaderLibrary::addMultilingualButton() {
     return add("MultilingualButton", DesignerLoader<MultilingualButton>::loader());
+}
+
+DialogLoaderLibrary& DialogLoaderLibrary::addBackgroundSprite() {
+    return add("BackgroundSprite", DesignerLoader<BackgroundSprite>::loader(stage::ResolutionPolicy::NoBorder));
 }
 
 DialogLoaderLibrary& DialogLoaderLibrary::add(const std::string& typeName, designer::NodeLoader* loader) {

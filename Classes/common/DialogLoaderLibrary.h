@@ -30,6 +30,8 @@ public:
     DialogLoaderLibrary& addButtonEx();
     DialogLoaderLibrary& addMultilingualLabel();
     DialogLoaderLibrary& addMultilingualButton();
+    // "BackgroundSprite", the table background, cropped to cover the window.
+    DialogLoaderLibrary& addBackgroundSprite();
     DialogLoaderLibrary& add(const std::string& typeName, designer::NodeLoader* loader);
 
     // A class of the app built on the engine's UI widget, created through its `create`.

@@ -71,6 +71,8 @@ std::vector<Requirement> requiredByCode() {
     for (int n = 0; n < 6; ++n) add(list, "text", "player_name_" + std::to_string(n));
     for (int n = 1; n <= 8; ++n) add(list, "text", "tutorial_phrase_" + std::to_string(n));
     for (int n = 1; n <= 5; ++n) add(list, "text", "difficulty_" + std::to_string(n));
+    // The table backgrounds of the settings' four choices.
+    for (int n = 0; n < 4; ++n) add(list, "picture", "background-" + std::to_string(n) + ".jpg");
     return list;
 }
 

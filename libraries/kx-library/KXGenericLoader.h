@@ -9,7 +9,7 @@
 namespace kx {
 
 /// Reads any node class T with a static `create` from a designer file, with the properties of the
-/// base loader: `GenericLoader<MyDialog, UiWidgetLoader>::loader()`.
+/// base loader (the library's or the engine's): `GenericLoader<MyDialog, UiWidgetLoader>::loader()`.
 template <typename T, typename BaseLoader>
 class GenericLoader : public BaseLoader {
 public:
@@ -24,7 +24,10 @@ public:
     }
 
     stage::Node* createNode(stage::Node*, designer::DesignerReader*) override {
-        this->beginNode();
+        // The library's loaders forget the previous node here; the engine's keep nothing between nodes.
+        if constexpr (requires { this->beginNode(); }) {
+            this->beginNode();
+        }
         return creator_();
     }
 

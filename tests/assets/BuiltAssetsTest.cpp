@@ -137,7 +137,14 @@ TEST(AssetCheckOfTheBuild, FailsOnADeliberatelyMissingFrame) {
     std::string command = std::string(DRAVLON_CHECK_ASSETS) + " --sheets " + (kResources / "Resources-gen/auto").string() +
                           " --sounds " + (kResources / "Resources-main/sound").string() + " --fonts " +
                           (kResources / "Resources-gen/fonts").string() + " --texts " +
-                          (kResources / "Resources-main/configs").string() + " " + DRAVLON_REQUIRED_BY_CODE;
+                          (kResources / "Resources-main/configs").string();
+    // The app's search paths, where whole pictures are looked for.
+    for (const char* path : {"Resources-gen", "Resources-gen/scenes", "Resources-gen/fonts", "Resources-gen/auto",
+                             "Resources-gen/spine", "Resources-main", "Resources-main/sound",
+                             "Resources-main/particles", "Resources-main/iphonehd"}) {
+        command += " --search-path " + (kResources / path).string();
+    }
+    command += std::string(" ") + DRAVLON_REQUIRED_BY_CODE;
     int status = -1;
     run(command, status);
     EXPECT_EQ(status, 0) << "the build's own check passes";
