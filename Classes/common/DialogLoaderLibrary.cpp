@@ -4,7 +4,7 @@
 #include "Classes/common/DesignerLoader.h"
 #include "Classes/common/MultilingualButton.h"
 #include "Classes/common/MultilingualLabel.h"
-#include "libraries/kx-library/KXButtonEx.h"
+#include "libraries/kx-library/KXSharedLoaders.h"
 #include "libraries/kx-library/KXSkeletonAnimationLoader.h"
 #include "libraries/kx-library/KXUiButtonLoader.h"
 #include "libraries/kx-library/KXUiLayoutLoader.h"
@@ -36,7 +36,13 @@ DialogLoaderLibrary& DialogLoaderLibrary::addSkeletonAnimation() {
 }
 
 DialogLoaderLibrary& DialogLoaderLibrary::addButtonEx() {
-    return add("ButtonEx", kx::GenericLoader<kx::detail::ButtonEx, kx::UiButtonLoader>::loader());
+    kx::registerButtonExLoader(*library_);
+    return *this;
+}
+
+DialogLoaderLibrary& DialogLoaderLibrary::addScrollView() {
+    kx::registerScrollViewLoader(*library_);
+    return *this;
 }
 
 DialogLoaderLibrary& DialogLoaderLibrary::addMultilingualLabel() {

@@ -26,8 +26,9 @@ public:
     DialogLoaderLibrary& addWidget();
     DialogLoaderLibrary& addText();
     DialogLoaderLibrary& addSkeletonAnimation();
-    // "ButtonEx", the extended button of every screen.
+    // "ButtonEx", the extended button of every screen, and "UIScrollView", the engine's scroll view.
     DialogLoaderLibrary& addButtonEx();
+    DialogLoaderLibrary& addScrollView();
     DialogLoaderLibrary& addMultilingualLabel();
     DialogLoaderLibrary& addMultilingualButton();
     // "BackgroundSprite", the table background, cropped to cover the window.
