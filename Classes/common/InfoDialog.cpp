@@ -19,11 +19,8 @@ constexpr const char* kSource = "Classes/common/InfoDialog";
 } // namespace
 
 InfoDialog* InfoDialog::openNode() {
+    // A file may hold its text as a multilingual button instead of a label.
     return DialogLoaderLibrary()
-        .addLayout()
-        .addButton()
-        .addWidget()
-        .addText()
         .addButtonEx()
         .addMultilingualLabel()
         .addMultilingualButton()
