@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,21 +81,56 @@ struct ButtonExHeadless : ::testing::Test {
     ButtonEx* button;
 };
 
-TEST_F(ButtonExHeadless, ThePressZoomsTheContainerEvenBeneathAnOpenDialog) {
-    kit.touchBegan({240, 160});
-    kit.step();
-    kx::dialog::Dialog::create()->show();
-    kit.stepSeconds(0.05f);
-    kit.step();
-    EXPECT_NEAR(button->getContainer()->getScale(), 1.1f, 1e-4f);
-    EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
+// The container's scale after each frame until `seconds` have passed.
+std::vector<float> containerScales(stage::StageTestKit& kit, ButtonEx* button, float seconds) {
+    std::vector<float> scales;
+    for (float passed = 0; passed < seconds - 1e-4f; passed += stage::StageTestKit::FrameDelta) {
+        kit.step();
+        scales.push_back(button->getContainer()->getScale());
+    }
+    return scales;
+}
 
+TEST_F(ButtonExHeadless, ThePressZoomsTheContainerOverItsDurationEvenBeneathAnOpenDialog) {
+    using ::testing::ElementsAre;
+    using ::testing::FloatNear;
+    kit.touchBegan({240, 160});
+    kit.step(); // the press arrives and the zoom starts
+    kx::dialog::Dialog::create()->show();
+    EXPECT_THAT(containerScales(kit, button, 0.05f),
+                ElementsAre(FloatNear(1.0333f, 1e-3f), FloatNear(1.0667f, 1e-3f), FloatNear(1.1f, 1e-4f)))
+        << "to 1 + the zoom scale in 0.05 s";
+    EXPECT_FLOAT_EQ(button->getScale(), 1.0f);
+}
+
+TEST_F(ButtonExHeadless, TheReleaseZoomsTheContainerBackOverTheSameDuration) {
+    using ::testing::ElementsAre;
+    using ::testing::FloatNear;
+    kit.touchBegan({240, 160});
+    kit.step(4);
     kit.touchEnded({240, 160});
-    kit.step();
+    kit.step(); // the release arrives and the zoom back starts
+    EXPECT_THAT(containerScales(kit, button, 0.05f),
+                ElementsAre(FloatNear(1.0667f, 1e-3f), FloatNear(1.0333f, 1e-3f), FloatNear(1.0f, 1e-4f)));
+}
+
+TEST_F(ButtonExHeadless, DisablingDuringThePressZoomStopsItAtScaleOne) {
+    kit.touchBegan({240, 160});
+    kit.step(2);
+    ASSERT_GT(button->getContainer()->getScale(), 1.0f);
     button->setEnabled(false);
-    EXPECT_FLOAT_EQ(button->getContainer()->getScale(), 1.0f) << "disabling stops the zoom";
-    kit.step(5);
     EXPECT_FLOAT_EQ(button->getContainer()->getScale(), 1.0f);
+    kit.step(5);
+    EXPECT_FLOAT_EQ(button->getContainer()->getScale(), 1.0f) << "the zoom does not go on";
+}
+
+TEST_F(ButtonExHeadless, ASaturationSetWhileDisabledWaitsUntilTheButtonIsEnabled) {
+    button->setEnabled(false);
+    button->setSaturation(0.5f);
+    EXPECT_FLOAT_EQ(button->getRendererNormal()->getSaturation(), 0.0f) << "still grey";
+    EXPECT_FLOAT_EQ(button->getRendererClicked()->getSaturation(), 0.5f);
+    button->setEnabled(true);
+    EXPECT_FLOAT_EQ(button->getRendererNormal()->getSaturation(), 0.5f);
 }
 
 TEST_F(ButtonExHeadless, ChildrenLiveInTheContainerAndAStillMoveIsIgnored) {

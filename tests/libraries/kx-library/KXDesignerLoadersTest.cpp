@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "libraries/kx-library/KXButtonEx.h"
+#include "libraries/kx-library/KXButtonLoader.h"
 #include "libraries/kx-library/KXDummyRef.h"
 #include "libraries/kx-library/KXGenericLoader.h"
+#include "libraries/kx-library/KXScale9SpriteWithHsv.h"
 #include "libraries/kx-library/KXSharedLoaders.h"
 #include "libraries/kx-library/KXSkeletonAnimationLoader.h"
 #include "libraries/kx-library/KXUiButtonLoader.h"
@@ -106,10 +108,25 @@ constexpr const char* kLayout = R"({"layout": 1, "root": {"type": "Panel",
                                       {"name": "sizeType", "kind": "labeledInteger", "value": 1}]},
     {"type": "SkeletonAnimation", "properties": [{"name": "dataFile", "kind": "string", "value": "hand.json"},
                     {"name": "atlasFile", "kind": "string", "value": "hand.atlas"},
-                    {"name": "skin|skinList", "kind": "string", "value": "default"},
+                    {"name": "skin|skinList", "kind": "string", "value": "gold"},
                     {"name": "animation|animationList", "kind": "string", "value": "None"},
                     {"name": "animationScale", "kind": "scaledFloat", "value": 1},
-                    {"name": "loop", "kind": "check", "value": true}]}
+                    {"name": "loop", "kind": "check", "value": true}]},
+    {"type": "SkeletonAnimation", "properties": [{"name": "dataFile", "kind": "string", "value": "hand.json"},
+                    {"name": "atlasFile", "kind": "string", "value": "hand.atlas"},
+                    {"name": "animation|animationList", "kind": "string", "value": "wave"},
+                    {"name": "animationScale", "kind": "scaledFloat", "value": 1},
+                    {"name": "loop", "kind": "check", "value": true}]},
+    {"type": "SkeletonAnimation", "properties": [{"name": "dataFile", "kind": "string", "value": "hand.json"},
+                    {"name": "atlasFile", "kind": "string", "value": "hand.atlas"},
+                    {"name": "animationScale", "kind": "scaledFloat", "value": 1},
+                    {"name": "loop", "kind": "check", "value": false}]},
+    {"type": "Text", "properties": [{"name": "outlineEnabled", "kind": "check", "value": true},
+                    {"name": "outlineColor", "kind": "color", "value": [0, 255, 0]},
+                    {"name": "outlineOpacity", "kind": "byte", "value": 60},
+                    {"name": "outlineSize", "kind": "integer", "value": 3}]},
+    {"type": "Text", "properties": [{"name": "outlineSize", "kind": "integer", "value": 3}]},
+    {"type": "KXButton", "properties": [{"name": "pressedSpriteFrameBrightness", "kind": "float", "value": 0.25}]}
   ]}})";
 
 constexpr const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -125,8 +142,9 @@ constexpr const char* kAtlas = "page: hand.png\nsize: 64,64\nregion: hand\n  xy:
                                "  orig: 32,48\n  offset: 0,0\n";
 constexpr const char* kSkeleton = R"({"skeleton": {"width": 120, "height": 200}, "bones": [{"name": "root"}],
   "slots": [{"name": "hand", "bone": "root", "attachment": "hand"}],
-  "skins": [{"name": "default", "attachments": {"hand": {"hand": {"width": 32, "height": 48}}}}],
-  "animations": {}})";
+  "skins": [{"name": "default", "attachments": {"hand": {"hand": {"width": 32, "height": 48}}}},
+            {"name": "gold", "attachments": {"hand": {"hand": {"width": 32, "height": 48}}}}],
+  "animations": {"wave": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 30}]}}}}})";
 
 class DesignerLoaders : public ::testing::Test {
 protected:
@@ -153,6 +171,7 @@ protected:
         kx::registerButtonExLoader(*library_);
         kx::registerScrollViewLoader(*library_);
         library_->registerNodeLoader("SkeletonAnimation", kx::SkeletonAnimationLoader::loader());
+        library_->registerNodeLoader("KXButton", kx::ButtonLoader::loader());
     }
     void TearDown() override {
         stage::TextureCache::getInstance()->removeAllTextures();
@@ -171,7 +190,7 @@ TEST_F(DesignerLoaders, AFileOfEveryKindBuildsAndBindsItsMembersAndHandler) {
     auto* panel = dynamic_cast<Panel*>(reader->readNodeGraphFromText(kLayout, "Panel"));
     ASSERT_NE(panel, nullptr);
     const std::vector<stage::Node*>& nodes = panel->getChildren();
-    ASSERT_EQ(nodes.size(), 11u);
+    ASSERT_EQ(nodes.size(), 16u);
 
     auto* layout = dynamic_cast<stage::ui::Layout*>(nodes[0]);
     ASSERT_NE(layout, nullptr);
@@ -202,6 +221,24 @@ TEST_F(DesignerLoaders, AFileOfEveryKindBuildsAndBindsItsMembersAndHandler) {
     ASSERT_NE(skeleton, nullptr);
     EXPECT_TRUE(skeleton->hasData());
     EXPECT_EQ(skeleton->getCurrent(0), nullptr);
+    ASSERT_NE(skeleton->getSkeleton()->getSkin(), nullptr);
+    EXPECT_EQ(skeleton->getSkeleton()->getSkin()->name, "gold") << "named before the data, applied once it exists";
+    skeleton::TrackEntry* waving = static_cast<skeleton::SkeletonAnimation*>(nodes[11])->getCurrent(0);
+    ASSERT_NE(waving, nullptr);
+    EXPECT_TRUE(waving->loop);
+    EXPECT_EQ(static_cast<skeleton::SkeletonAnimation*>(nodes[12])->getCurrent(0), nullptr)
+        << "the next skeleton does not inherit the animation";
+
+    const stage::Label* outlined = static_cast<stage::ui::Text*>(nodes[13])->getLabel();
+    EXPECT_TRUE(outlined->isOutlineEnabled());
+    EXPECT_EQ(outlined->getOutlineColor(), stage::Color4B(0, 255, 0, 60));
+    EXPECT_EQ(outlined->getOutlineSize(), 3);
+    EXPECT_FALSE(static_cast<stage::ui::Text*>(nodes[14])->getLabel()->isOutlineEnabled());
+
+    auto* brightened = dynamic_cast<kx::detail::ButtonEx*>(nodes[15]);
+    ASSERT_NE(brightened, nullptr);
+    EXPECT_FLOAT_EQ(brightened->getRendererClicked()->getBrightness(), 0.25f);
+    EXPECT_FLOAT_EQ(brightened->getRendererNormal()->getBrightness(), 0.0f);
 
     stage::Scene* scene = stage::Scene::create();
     scene->addChild(panel);

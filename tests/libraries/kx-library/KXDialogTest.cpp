@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "libraries/kx-library/KXDialog.h"
@@ -48,10 +49,10 @@ TEST_F(DialogFixture, TwoDialogsShownInOneFrameStackAndPauseEverythingBeneath) {
     stage::Node* console = stage::Node::create();
     console->addComponent(DialogComponent::create());
     scene->addChild(console);
-    std::vector<std::string> told;
+    std::vector<std::pair<std::string, Dialog*>> told;
     DialogComponent* watching = DialogComponent::create();
-    watching->setPauseCallback([&](Dialog*) { told.push_back("pause"); });
-    watching->setResumeCallback([&](Dialog*) { told.push_back("resume"); });
+    watching->setPauseCallback([&](Dialog* opening) { told.emplace_back("pause", opening); });
+    watching->setResumeCallback([&](Dialog* closing) { told.emplace_back("resume", closing); });
     stage::Node* watcher = stage::Node::create();
     watcher->addComponent(watching);
     scene->addChild(watcher);
@@ -88,7 +89,8 @@ TEST_F(DialogFixture, TwoDialogsShownInOneFrameStackAndPauseEverythingBeneath) {
     EXPECT_FALSE(scene->isPaused());
     EXPECT_FALSE(below->isPaused());
     EXPECT_FALSE(console->isPaused());
-    EXPECT_THAT(told, ElementsAre("pause", "resume"));
+    using Told = std::pair<std::string, Dialog*>;
+    EXPECT_THAT(told, ElementsAre(Told("pause", a.get()), Told("resume", a.get()))) << "told once, with the dialog";
     EXPECT_EQ(a->getContainer(), nullptr); // released with its container
 }
 
@@ -205,9 +207,9 @@ TEST_F(DialogFixture, ASceneLeftWithDialogsOpenHasItsTreeDroppedTheFrameAfterItI
     EXPECT_TRUE(DialogManager::getInstance()->getTree(old)->isHandling(shown.get())) << "its own scene's tree";
     EXPECT_FALSE(DialogManager::getInstance()->getCurrentTree()->isHandling(shown.get()));
     shown.reset();
+    EXPECT_FALSE(gone) << "the tree still holds it";
     kit.step();
-    kit.step();
-    EXPECT_TRUE(gone);
+    EXPECT_TRUE(gone) << "dropped in the next frame";
 }
 
 } // namespace
