@@ -18,7 +18,13 @@ namespace dravlon {
 // process-wide pool (`getSprite`, `recycleSprite`). Designer class name "CardSprite".
 class CardSprite : public stage::Sprite {
 public:
-    using BaseLoader = designer::SpriteLoader;
+    // The engine's sprite loader under the class's designer loader
+    // (`DesignerLoader<CardSprite>::loader()`), which creates each sprite through `create`.
+    class SpriteLoaderBase : public designer::SpriteLoader {
+    protected:
+        void beginNode() {}
+    };
+    using BaseLoader = SpriteLoaderBase;
 
     static constexpr const char* HighlightName = "card-hilight";
     static constexpr const char* HighlightFrame = "card-hilight.png";
