@@ -31,6 +31,7 @@ public:
     // How the prompt opens. The prompt belongs to the menus, above this component, so this is
     // where they wire it: an opener that makes it with `AppRateDialog::openNode` and shows it at
     // `kx::dialog::Dialog::TopLevel`. Null (the default) opens nothing.
+    // `PromptDialogs::installOpeners` (Classes/interfaces/home-scene/layer) installs it.
     void setDialogOpener(std::function<void()> opener) { openDialog_ = std::move(opener); }
     void setClock(AgentClock clock) { clock_ = std::move(clock); }
     // Forgets `initialize` (tests start a new run).

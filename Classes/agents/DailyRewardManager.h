@@ -22,8 +22,11 @@ public:
     // How the dialog opens. The dialog belongs to the menus, above this component, so this is
     // where they wire it: an opener that makes it with `DailyRewardDialog::openNode` and shows it
     // at `kx::dialog::Dialog::TopLevel`. Null (the default) opens nothing.
+    // `PromptDialogs::installOpeners` (Classes/interfaces/home-scene/layer) installs it.
     void setDialogOpener(std::function<void()> opener) { openDialog_ = std::move(opener); }
     void setClock(AgentClock clock) { clock_ = std::move(clock); }
+    // The current time by this manager's clock, which the dialog's claims also read.
+    long long now() const { return clock_(); }
 
 private:
     DailyRewardManager() = default;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Classes/agents/AppRateManager.h"
+#include "Classes/agents/DailyRewardManager.h"
+#include "Classes/interfaces/home-scene/layer/PromptDialogs.h"
+#include "Classes/services/AnalyticsInterface.h"
+#include "Classes/services/ServiceLocator.h"
+#include "libraries/kx-library/KXDialogManager.h"
+#include "platform/stage/Node.h"
+#include "tests/Classes/common/BuiltResourcesFixture.h"
+
+namespace dravlon {
+
+// Keeps the screens reported, in order.
+class RecordingAnalytics : public AnalyticsInterface {
+public:
+    explicit RecordingAnalytics(std::vector<std::string>& screens) : screens_(screens) {}
+
+    void trackScreen(const std::string& screenName) const override { screens_.push_back(screenName); }
+    void trackEvent(const std::string&, const std::string&, const std::string&, float) const override {}
+    void trackEcommerce(const std::string&, const std::string&, const std::string&, float, bool) const override {}
+    void trackGameStart(const std::string&, const std::string&) const override {}
+    void trackGameEnd(const std::string&, const std::string&, int) const override {}
+
+private:
+    std::vector<std::string>& screens_;
+};
+
+// The running scene over the built resources, with the prompts' openers installed as at start-up
+// and the screens recorded.
+class PromptDialogFixture : public BuiltResourcesFixture {
+protected:
+    static constexpr long long Day = 86400;
+
+    PromptDialogFixture() {
+        PromptDialogs::installOpeners();
+        ServiceLocator::registerAnalytics(std::make_unique<RecordingAnalytics>(screens));
+    }
+    ~PromptDialogFixture() override {
+        DailyRewardManager::getInstance().setDialogOpener(nullptr);
+        AppRateManager::getInstance().setDialogOpener(nullptr);
+        ServiceLocator::deregisterAnalytics();
+    }
+
+    template <typename T>
+    static T* topDialog() {
+        return dynamic_cast<T*>(kx::dialog::DialogManager::getInstance()->getTopDialog());
+    }
+
+    void tap(const stage::Node* node) {
+        kit.tap(node->getParent()->convertToWorldSpace(node->getPosition()));
+        kit.step(3);
+    }
+
+    std::vector<std::string> screens;
+    long long now = 1'700'000'000;
+};
+
+} // namespace dravlon
