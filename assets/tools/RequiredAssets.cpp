@@ -69,6 +69,8 @@ std::vector<Requirement> requiredByCode() {
         add(list, "text", std::string(key) + "_2");
     }
     for (int n = 0; n < 6; ++n) add(list, "text", "player_name_" + std::to_string(n));
+    // The pictures of the six built-in player profiles.
+    for (int n = 1; n <= 6; ++n) add(list, "frame", "avatar-" + std::to_string(n) + ".png");
     for (int n = 1; n <= 8; ++n) add(list, "text", "tutorial_phrase_" + std::to_string(n));
     for (int n = 1; n <= 5; ++n) add(list, "text", "difficulty_" + std::to_string(n));
     // The table backgrounds of the settings' four choices.
