@@ -26,11 +26,11 @@
 #include "platform/stage/gl/LayerColor.h"
 #include "platform/stage/gl/Scale9Sprite.h"
 #include "platform/stage/gl/Sprite.h"
-#include "platform/stage/gl/SpriteFrame.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
 #include "platform/stage/testkit/StageTestKit.h"
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/common/MemoryStore.h"
+#include "tests/Classes/interfaces/game-scene/nodes/CardSheets.h"
 #include "tests/platform/stage/gl/OffscreenStage.h"
 
 namespace dravlon {
@@ -39,13 +39,13 @@ namespace {
 constexpr const char* kPlainBox = "game-scene/AvatarSprite";
 constexpr const char* kMoneyBox = "game-scene/MoneyAvatarSprite";
 
-// The built resources as the app uses them, at the content scale of its resource package. The
-// test kit gives every test fresh search paths.
+// The built resources as the app uses them: every sheet loaded at the content scale of its
+// resource package, the layouts, fonts and dictionaries on the search paths. The test kit gives
+// every test fresh search paths.
 void useTheAppsResources() {
-    stage::Director::getInstance()->setContentScaleFactor(2);
+    ASSERT_GT(testing::loadCardSheets(), 0);
     auto* files = stage::FileUtils::getInstance();
-    for (const char* folder : {"/Resources-gen/scenes/", "/Resources-gen/auto/", "/Resources-gen/fonts/",
-                               "/Resources-main/"}) {
+    for (const char* folder : {"/Resources-gen/scenes/", "/Resources-gen/fonts/", "/Resources-main/"}) {
         files->addSearchPath(std::string(DRAVLON_RESOURCES_DIR) + folder);
     }
     LanguageSwitcher::getInstance()->initialize();
@@ -195,8 +195,6 @@ TEST_F(AvatarSpriteTest, OnlyABoxWithMoneyShowsItOnABackgroundThatWrapsTheAmount
 
 TEST_F(AvatarSpriteTest, EachTapShowsOneEmotionThatGoesAfterThreeSeconds) {
     const std::string ahhh = emotions::Ahhh.getTextureName();
-    stage::SpriteFrameCache::getInstance()->addSpriteFrame(
-        stage::SpriteFrame::createWithTexture(nullptr, stage::Rect(0, 0, 8, 8)), ahhh);
     stage::Scene* scene = stage::Scene::create();
     AvatarSprite* avatar = readBox(kPlainBox);
     ASSERT_NE(avatar, nullptr);
