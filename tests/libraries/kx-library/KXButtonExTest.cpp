@@ -151,6 +151,18 @@ TEST_F(ButtonExHeadless, ChildrenLiveInTheContainerAndAStillMoveIsIgnored) {
     EXPECT_EQ(seen, (std::vector{stage::ui::Widget::TouchEventType::Began, stage::ui::Widget::TouchEventType::Moved}));
 }
 
+TEST_F(ButtonExHeadless, ACloneIsAnExtendedButtonWithItsDurationPictureAndChildren) {
+    button->setZoomingDuration(0.2f);
+    button->addChild(stage::ui::Widget::create(), 0, "badge");
+    auto* copy = dynamic_cast<ButtonEx*>(button->clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FLOAT_EQ(copy->getZoomingDuration(), 0.2f);
+    EXPECT_TRUE(copy->isNormalTextureLoaded());
+    EXPECT_FLOAT_EQ(copy->getZoomScale(), 0.1f);
+    ASSERT_NE(copy->getChildByName("badge"), nullptr);
+    EXPECT_EQ(copy->getChildByName("badge")->getParent(), copy->getContainer());
+}
+
 TEST_F(ButtonExHeadless, EachTouchCallbackHearsOnlyItsPhaseAndALaterOneReplacesIt) {
     const struct {
         std::vector<std::string> installed; // in the order of the calls
