@@ -264,6 +264,7 @@ void WebService::downloadImg(const std::string& url, int id, const std::string& 
     request->setRequestType(stage::HttpRequest::Type::Get);
     request->setUrl(url);
     request->setTag(path);
+    request->setMaxResponseBytes(MaxPictureBytes);
     request->setResponseCallback([this, id, isEvent](stage::HttpClient*, stage::HttpResponse* response) {
         onDownloadImg(response, id, isEvent);
     });

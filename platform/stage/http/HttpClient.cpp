@@ -23,6 +23,8 @@ struct Outcome {
   bool succeeded = false;
   long code = 0;
   std::vector<char> body;
+  size_t maxBodyBytes = 0;
+  bool bodyTooLong = false;
   std::vector<char> header;
   std::string error;
 };
@@ -31,6 +33,22 @@ size_t appendBytes(char* data, size_t size, size_t count, void* target) {
   auto* bytes = static_cast<std::vector<char>*>(target);
   bytes->insert(bytes->end(), data, data + size * count);
   return size * count;
+}
+
+// Returning less than offered makes libcurl end the transfer with a write error.
+size_t appendBodyBytes(char* data, size_t size, size_t count, void* target) {
+  auto* outcome = static_cast<Outcome*>(target);
+  if (outcome->maxBodyBytes != 0 && outcome->body.size() + size * count > outcome->maxBodyBytes) {
+    outcome->bodyTooLong = true;
+    return 0;
+  }
+  return appendBytes(data, size, count, &outcome->body);
+}
+
+// Only http and https are ever spoken, and a redirect never leaves https for plain http, so the
+// scheme that the caller checked on its address holds for every hop.
+const char* redirectProtocolsFor(const std::string& url) {
+  return url.rfind("https://", 0) == 0 ? "https" : "http,https";
 }
 
 // libcurl drops a line without a colon; it sends "line;" as the line with an empty value, so
@@ -115,12 +133,15 @@ void HttpClient::performAndDeliver(HttpRequest* request) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(connectTimeout_));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT,
                      long(request->getTimeout() > 0 ? request->getTimeout() : readTimeout_.load()));
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocolsFor(request->getUrl()));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping_);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBytes);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &outcome->body);
+    outcome->maxBodyBytes = request->getMaxResponseBytes();
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBodyBytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, outcome.get());
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendBytes);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &outcome->header);
     switch (request->getRequestType()) {
@@ -139,7 +160,10 @@ void HttpClient::performAndDeliver(HttpRequest* request) {
     }
     CURLcode result = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &outcome->code);
-    if (result != CURLE_OK) {
+    if (outcome->bodyTooLong) {
+      outcome->body.clear();
+      outcome->error = "reply longer than " + std::to_string(outcome->maxBodyBytes) + " bytes";
+    } else if (result != CURLE_OK) {
       outcome->error = error[0] != 0 ? error : curl_easy_strerror(result);
     } else {
       outcome->succeeded = outcome->code >= 200 && outcome->code < 300;

@@ -30,6 +30,10 @@ class HttpRequest : public Ref {
   // Whole header lines, such as "Content-Type: application/json".
   void setHeaders(const std::vector<std::string>& headers) { headers_ = headers; }
   const std::vector<std::string>& getHeaders() const { return headers_; }
+  // The most body bytes the caller takes; a longer reply fails without being kept whole in
+  // memory. 0 takes any length.
+  void setMaxResponseBytes(size_t bytes) { maxResponseBytes_ = bytes; }
+  size_t getMaxResponseBytes() const { return maxResponseBytes_; }
   void setRequestData(const char* data, size_t length) { data_.assign(data, data + length); }
   const std::vector<char>& getRequestData() const { return data_; }
   void setResponseCallback(ResponseCallback callback) { callback_ = std::move(callback); }
@@ -40,6 +44,7 @@ class HttpRequest : public Ref {
   std::string url_;
   std::string tag_;
   int timeout_ = 0;
+  size_t maxResponseBytes_ = 0;
   std::vector<std::string> headers_;
   std::vector<char> data_;
   ResponseCallback callback_;

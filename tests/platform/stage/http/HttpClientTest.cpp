@@ -48,7 +48,8 @@ class HttpClientTest : public ::testing::Test {
   void TearDown() override { HttpClient::destroyInstance(); }
 
   // Sends a GET and steps frames until its response arrives (at most about 10 s).
-  Received get(const std::string& url, const std::vector<std::string>& headers = {}, int timeout = 0) {
+  Received get(const std::string& url, const std::vector<std::string>& headers = {}, int timeout = 0,
+               size_t maxBytes = 0) {
     Received received;
     const auto engineThread = std::this_thread::get_id();
     HttpRequest* request = HttpRequest::create();
@@ -57,6 +58,7 @@ class HttpClientTest : public ::testing::Test {
     request->setTag("picture.png");
     request->setHeaders(headers);
     request->setTimeout(timeout);
+    request->setMaxResponseBytes(maxBytes);
     request->setResponseCallback([&](HttpClient*, HttpResponse* response) {
       received.called = true;
       received.onEngineThread = std::this_thread::get_id() == engineThread;
@@ -120,6 +122,35 @@ TEST_F(HttpClientTest, AServerThatNeverAnswersEndsInATimeoutFailure) {
   ASSERT_TRUE(received.called);
   EXPECT_FALSE(received.succeeded);
   EXPECT_NE(received.error.find("timed out"), std::string::npos) << received.error;
+}
+
+TEST_F(HttpClientTest, AReplyLongerThanTheCallerTakesFailsAndKeepsNoBody) {
+  LoopbackServer server(LoopbackServer::reply(200, std::string(5000, 'x')));
+  Received tooLong = get(server.url("/big.png"), {}, 0, 4999);
+  ASSERT_TRUE(tooLong.called);
+  EXPECT_FALSE(tooLong.succeeded);
+  EXPECT_TRUE(tooLong.body.empty());
+  EXPECT_NE(tooLong.error.find("longer than 4999"), std::string::npos) << tooLong.error;
+  Received exact = get(server.url("/big.png"), {}, 0, 5000);
+  EXPECT_TRUE(exact.succeeded);
+  EXPECT_EQ(exact.body.size(), 5000u);
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToWebAddresses) {
+  LoopbackServer target(LoopbackServer::reply(200, "moved here"));
+  LoopbackServer toWeb("HTTP/1.1 302 Found\r\nLocation: " + target.url("/new") +
+                       "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  Received followed = get(toWeb.url("/old"));
+  EXPECT_TRUE(followed.succeeded);
+  EXPECT_EQ(followed.body, "moved here");
+
+  // libcurl would follow ftp by itself; the client refuses before any connection is tried.
+  LoopbackServer toFtp("HTTP/1.1 302 Found\r\nLocation: ftp://127.0.0.1:" + std::to_string(closedPort()) +
+                       "/x\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  Received refused = get(toFtp.url("/old"));
+  ASSERT_TRUE(refused.called);
+  EXPECT_FALSE(refused.succeeded);
+  EXPECT_NE(refused.error.find("ftp"), std::string::npos) << refused.error;
 }
 
 }  // namespace
