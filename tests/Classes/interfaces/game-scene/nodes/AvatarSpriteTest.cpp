@@ -220,6 +220,33 @@ TEST_F(AvatarSpriteTest, EachTapShowsOneEmotionThatGoesAfterThreeSeconds) {
     EXPECT_EQ(emotionNode->getChildrenCount(), 0u);
 }
 
+TEST_F(AvatarSpriteTest, PartsMissingOrOfAnotherClassAreReportedAndLeftAlone) {
+    // A money box whose name is a plain text and whose picture, border and emotion node are missing.
+    const char* const layout = R"({"layout": 1, "root": {"type": "AvatarSprite",
+        "custom": [{"name": "has_money", "value": true}],
+        "children": [
+          {"type": "Text", "member": {"name": "nameLabel"}},
+          {"type": "Node", "member": {"name": "moneyLabel"}},
+          {"type": "Layout", "member": {"name": "moneyLayer"}}]}})";
+    stage::RefPtr<AvatarSprite> avatar(
+        dynamic_cast<AvatarSprite*>(newReader()->readNodeGraphFromText(layout, "test/BrokenBox")));
+    ASSERT_NE(avatar.get(), nullptr);
+    int assertionLines = 0;
+    for (const auto& line : kit_.logLines()) {
+        if (line.tag == std::string(stage::Log::AssertTag) &&
+            line.text.find("game-scene/nodes/AvatarSprite function:onAssignMember") != std::string::npos) {
+            ++assertionLines;
+        }
+    }
+    EXPECT_EQ(assertionLines, 2);
+
+    avatar->setProfile(PlayerProfile::Player2);
+    avatar->setMoney(1500);
+    avatar->showBorder();
+    avatar->onAvatarButtonPressed();
+    avatar->hideBorder();
+}
+
 // Drawn offscreen over a white table, the box with money at (240, 160).
 class AvatarSpritePictureTest : public ::testing::Test {
 protected:
