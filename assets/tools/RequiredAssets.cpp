@@ -40,6 +40,9 @@ const char* const kTextKeys[] = {
     "tutorial_bomb_rules_foak", "tutorial_bomb_rules_three_sequential", "tutorial_bomb_rules_four_sequential",
 };
 
+// The finishing badges of the seats, by place.
+const char* const kFinishingBadgeFrames[] = {"Nhat.png", "Nhi.png", "Ba.png", "Bet.png", "Toitrang.png"};
+
 const char* const kInstantWinKeys[] = {
     "tutorial_instant_win_dragon_head",        "tutorial_instant_win_same_color",
     "tutorial_instant_win_six_sequential_pair", "tutorial_instant_win_six_pairs",
@@ -61,6 +64,7 @@ std::vector<Requirement> requiredByCode() {
     for (dravlon::EmotionID id = 0; const dravlon::Emotion* emotion = dravlon::emotions::getEmotion(id); ++id) {
         add(list, "frame", emotion->getTextureName());
     }
+    for (const char* frame : kFinishingBadgeFrames) add(list, "frame", frame);
     for (const char* file : kSoundFiles) add(list, "sound", file);
     for (const char* font : kFonts) add(list, "font", font);
     for (const char* key : kTextKeys) add(list, "text", key);
