@@ -5,11 +5,15 @@
 #include <array>
 #include <string>
 
+#include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MultilingualLabel.h"
 #include "Classes/components/StoredData.h"
 #include "Classes/interfaces/game-scene/nodes/RankingRow.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "platform/stage/RefPtr.h"
+#include "platform/stage/gl/LayerColor.h"
+#include "tests/Classes/interfaces/game-scene/nodes/CardSheets.h"
+#include "tests/platform/stage/gl/OffscreenStage.h"
 #include "tests/Classes/interfaces/game-scene/nodes/RankingFixture.h"
 
 namespace dravlon {
@@ -153,6 +157,57 @@ TEST_F(RankingBoardTest, TheFirstRankIsTheFirstRowWithTheMostPoints) {
     RankingBoard* board = addBoard();
     board->sort({3, 8, 8, 1});
     EXPECT_EQ(board->getFirstRank(), board->getRow(1));
+}
+
+// Drawn offscreen over a black table, the board's top row at (20, 280).
+class RankingBoardPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!stage_.ready()) {
+            GTEST_SKIP() << "no offscreen GL";
+        }
+        ASSERT_GT(testing::loadCardSheets(), 0);
+        auto* files = stage::FileUtils::getInstance();
+        for (const char* folder : {"/Resources-gen/scenes/", "/Resources-gen/fonts/", "/Resources-main/"}) {
+            files->addSearchPath(std::string(DRAVLON_RESOURCES_DIR) + folder);
+        }
+        LanguageSwitcher::getInstance()->initialize();
+        stage_.scene()->addChild(stage::LayerColor::create(stage::Color4B{0, 0, 0, 255}, 480, 320));
+        board_ = testing::readRankingBoard();
+        ASSERT_NE(board_, nullptr);
+        board_->setPosition(20, 280);
+        for (unsigned index = 0; index < 4; ++index) {
+            board_->getRow(index)->setPlayerIndex(static_cast<int>(index));
+        }
+        stage_.scene()->addChild(board_);
+    }
+    void TearDown() override { stage::Director::getInstance()->setContentScaleFactor(1); }
+
+    // Whether the light band of the user's row lies behind the row at that place.
+    bool markedAt(unsigned place) const {
+        const stage::OffscreenStage::Pixel pixel = stage_.at(20 + 60, 280 + 9 - 18.0f * static_cast<float>(place));
+        return pixel.r > 60 && pixel.g > 50;
+    }
+
+    stage::OffscreenStage stage_;
+    MemoryStore store_{{{{DataId::Language, ""}, "0"}, {{DataId::GoalChoice, ""}, "2"}, {{DataId::LuckyStar, ""}, "0"}}};
+    RankingBoard* board_ = nullptr;
+};
+
+TEST_F(RankingBoardPictureTest, TheUsersRowCarriesItsMarkToItsPlace) {
+    stage_.drawFrame();
+    EXPECT_TRUE(markedAt(0));
+    for (unsigned place = 1; place < 4; ++place) {
+        EXPECT_FALSE(markedAt(place)) << place;
+    }
+
+    board_->sort({0, 4, 3, 1});  // the user's seat drops to the bottom
+    stage_.kit().stepSeconds(1.2f);
+    stage_.drawFrame();
+    EXPECT_TRUE(markedAt(3));
+    for (unsigned place = 0; place < 3; ++place) {
+        EXPECT_FALSE(markedAt(place)) << place;
+    }
 }
 
 } // namespace

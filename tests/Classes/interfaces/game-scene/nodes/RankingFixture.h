@@ -16,6 +16,15 @@
 
 namespace dravlon::testing {
 
+// The board of this build's layout, with its four rows.
+inline RankingBoard* readRankingBoard() {
+    return DialogLoaderLibrary()
+        .add("RankingBoard", DesignerLoader<RankingBoard>::loader())
+        .add("RankingRow", DesignerLoader<RankingRow>::loader())
+        .addMultilingualLabel()
+        .read<RankingBoard>("game-scene/RankingBoard");
+}
+
 // The board of this build's layout in a running scene, with a score match's controller whose
 // running totals the tests choose.
 class RankingFixture : public BuiltResourcesFixture {
@@ -35,13 +44,7 @@ protected:
 
     static engine::core::ControllerManager& manager() { return engine::core::ControllerManager::getInstance(); }
 
-    static RankingBoard* readBoard() {
-        return DialogLoaderLibrary()
-            .add("RankingBoard", DesignerLoader<RankingBoard>::loader())
-            .add("RankingRow", DesignerLoader<RankingRow>::loader())
-            .addMultilingualLabel()
-            .read<RankingBoard>("game-scene/RankingBoard");
-    }
+    static RankingBoard* readBoard() { return readRankingBoard(); }
 
     // A state of a deal under way with these points of the seats.
     static engine::thirteen::State stateWithPoints(const Points& points) {
