@@ -1,0 +1,116 @@
+#include "Classes/common/NotifyDialog.h"
+
+#include <new>
+
+#include "Classes/agents/PlatformAgent.h"
+#include "Classes/common/DialogHelpers.h"
+#include "Classes/common/DialogLoaderLibrary.h"
+#include "Classes/common/MemberBinding.h"
+#include "Classes/common/MultilingualLabel.h"
+#include "Classes/common/SelectorBinding.h"
+#include "platform/stage/Application.h"
+#include "platform/stage/ui/Text.h"
+
+namespace dravlon {
+
+namespace {
+
+constexpr const char* kSource = "Classes/common/NotifyDialog";
+
+} // namespace
+
+NotifyDialog* NotifyDialog::openNode() {
+    return DialogLoaderLibrary()
+        .addWidget()
+        .addButton()
+        .addText()
+        .addClass<NotifyDialog>(ClassName)
+        .addMultilingualLabel()
+        .addMultilingualButton()
+        .read<NotifyDialog>(FileName);
+}
+
+NotifyDialog* NotifyDialog::create() {
+    auto* dialog = new (std::nothrow) NotifyDialog();
+    if (dialog == nullptr) {
+        return nullptr;
+    }
+    if (!dialog->init()) {
+        delete dialog;
+        return nullptr;
+    }
+    dialog->autorelease();
+    return dialog;
+}
+
+bool NotifyDialog::init() {
+    if (!Dialog::init()) {
+        return false;
+    }
+    DialogHelpers::dimWhenShown(this);
+    return true;
+}
+
+void NotifyDialog::onEnter() {
+    Dialog::onEnter();
+    DialogHelpers::trackScreen(ScreenName);
+}
+
+void NotifyDialog::setUrl(const std::string& url) { url_ = url; }
+
+void NotifyDialog::setMustUpdate(bool mustUpdate) { mustUpdate_ = mustUpdate; }
+
+void NotifyDialog::setDescrition(const std::string& text) {
+    if (descriptionLabelMulti_ != nullptr) {
+        descriptionLabelMulti_->setVisible(false);
+    }
+    if (descriptionLabel_ != nullptr) {
+        descriptionLabel_->setVisible(true);
+        descriptionLabel_->setString(text);
+    }
+}
+
+void NotifyDialog::onTryButtonPressed() {
+    DialogHelpers::playClickSound();
+    if (stage::Application* application = stage::Application::getInstance()) {
+        application->openURL(url_);
+    }
+    closeOrQuit();
+}
+
+void NotifyDialog::onNoButtonPressed() { closeOrQuit(); }
+
+void NotifyDialog::closeOrQuit() {
+    if (mustUpdate_) {
+        PlatformAgent::getInstance().exitApplication();
+    } else {
+        hide();
+    }
+}
+
+void NotifyDialog::onNodeLoaded(stage::Node*, designer::NodeLoader*) {}
+
+bool NotifyDialog::onAssignMember(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+    if (target != this) {
+        return false;
+    }
+    return MemberBinding(memberName, node, {kSource, "onAssignMember", __LINE__})
+        .bind("backgroundSprite_", backgroundSprite_)
+        .bind("descriptionLabel_", descriptionLabel_)
+        .bind("descriptionLabelMulti_", descriptionLabelMulti_)
+        .isHandled();
+}
+
+designer::MenuHandler NotifyDialog::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+    if (target != this) {
+        return {};
+    }
+    return SelectorBinding(selectorName)
+        .bind("NotifyDialog::onTryButtonPressed", [this](stage::Ref*) { onTryButtonPressed(); })
+        .bind("NotifyDialog::onNoButtonPressed", [this](stage::Ref*) { onNoButtonPressed(); })
+        .getSelector();
+}
+
+designer::ControlHandler NotifyDialog::onResolveControlSelector(stage::Ref*, const std::string&) { return {}; }
+
+} // namespace dravlon
