@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Classes/common/MemberBinding.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/gl/Sprite.h"
 
 namespace dravlon {
@@ -20,16 +21,7 @@ bool hasArea(const stage::Size& size) {
 } // namespace
 
 AdsBackground* AdsBackground::create() {
-    auto* frame = new (std::nothrow) AdsBackground();
-    if (frame == nullptr) {
-        return nullptr;
-    }
-    if (!frame->init()) {
-        delete frame;
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return stage::initializedOrNull(new (std::nothrow) AdsBackground());
 }
 
 void AdsBackground::setContentSize(const stage::Size& size) {

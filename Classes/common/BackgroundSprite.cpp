@@ -9,6 +9,7 @@
 #include "Classes/components/DataId.h"
 #include "Classes/components/StoredData.h"
 #include "platform/stage/Director.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/Log.h"
 #include "platform/stage/gl/Texture2D.h"
 #include "platform/stage/gl/TextureCache.h"
@@ -30,15 +31,10 @@ bool parseIndex(const std::string& text, unsigned& index) {
 } // namespace
 
 BackgroundSprite* BackgroundSprite::create(stage::ResolutionPolicy policy) {
-    auto* sprite = new (std::nothrow) BackgroundSprite();
+    auto* sprite = stage::initializedOrNull(new (std::nothrow) BackgroundSprite());
     if (sprite == nullptr) {
         return nullptr;
     }
-    if (!sprite->init()) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
     sprite->policy_ = policy;
     return sprite;
 }

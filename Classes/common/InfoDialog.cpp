@@ -10,6 +10,7 @@
 #include "libraries/kx-library/KXAssert.h"
 #include "libraries/kx-library/KXButtonEx.h"
 
+#include "platform/stage/Initialized.h"
 namespace dravlon {
 
 namespace {
@@ -29,16 +30,7 @@ InfoDialog* InfoDialog::openNode() {
 }
 
 InfoDialog* InfoDialog::create() {
-    auto* dialog = new (std::nothrow) InfoDialog();
-    if (dialog == nullptr) {
-        return nullptr;
-    }
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return stage::initializedOrNull(new (std::nothrow) InfoDialog());
 }
 
 bool InfoDialog::init() {

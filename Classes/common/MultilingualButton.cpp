@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "platform/stage/Initialized.h"
 #include "platform/stage/gl/Label.h"
 
 namespace dravlon {
@@ -21,16 +22,7 @@ bool exceeds(float extent, float limit) {
 } // namespace
 
 MultilingualButton* MultilingualButton::create() {
-    auto* button = new (std::nothrow) MultilingualButton();
-    if (button == nullptr) {
-        return nullptr;
-    }
-    if (!button->init()) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return stage::initializedOrNull(new (std::nothrow) MultilingualButton());
 }
 
 void MultilingualButton::setText(const std::string& text) {

@@ -2,19 +2,11 @@
 
 #include <new>
 
+#include "platform/stage/Initialized.h"
 namespace dravlon {
 
 MultilingualLabel* MultilingualLabel::create() {
-    auto* label = new (std::nothrow) MultilingualLabel();
-    if (label == nullptr) {
-        return nullptr;
-    }
-    if (!label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return stage::initializedOrNull(new (std::nothrow) MultilingualLabel());
 }
 
 void MultilingualLabel::setText(const std::string& text) {

@@ -6,19 +6,11 @@
 #include "Classes/common/WaitingSprite.h"
 #include "platform/stage/Director.h"
 
+#include "platform/stage/Initialized.h"
 namespace dravlon {
 
 WaitingDialog* WaitingDialog::create() {
-    auto* dialog = new (std::nothrow) WaitingDialog();
-    if (dialog == nullptr) {
-        return nullptr;
-    }
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return stage::initializedOrNull(new (std::nothrow) WaitingDialog());
 }
 
 bool WaitingDialog::init() {

@@ -4,6 +4,7 @@
 
 #include "Classes/common/DialogLoaderLibrary.h"
 #include "Classes/common/MemberBinding.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/RepeatForever.h"
 #include "platform/stage/RotateBy.h"
 #include "platform/stage/gl/Sprite.h"
@@ -27,16 +28,7 @@ WaitingSprite* WaitingSprite::openNode() {
 }
 
 WaitingSprite* WaitingSprite::create() {
-    auto* sprite = new (std::nothrow) WaitingSprite();
-    if (sprite == nullptr) {
-        return nullptr;
-    }
-    if (!sprite->init()) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return stage::initializedOrNull(new (std::nothrow) WaitingSprite());
 }
 
 void WaitingSprite::onEnter() {

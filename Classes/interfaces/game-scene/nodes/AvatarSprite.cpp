@@ -12,6 +12,7 @@
 #include "libraries/kx-library/KXDummyRef.h"
 #include "libraries/kx-library/KXNodeUtils.h"
 #include "libraries/kx-library/KXUiWidgetCallback.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/gl/Scale9Sprite.h"
 #include "platform/stage/gl/Sprite.h"
 #include "platform/stage/ui/Text.h"
@@ -28,16 +29,7 @@ constexpr int kWholeTree = std::numeric_limits<int>::max();
 }  // namespace
 
 AvatarSprite* AvatarSprite::create() {
-    auto* avatar = new (std::nothrow) AvatarSprite();
-    if (avatar == nullptr) {
-        return nullptr;
-    }
-    if (!avatar->init()) {
-        delete avatar;
-        return nullptr;
-    }
-    avatar->autorelease();
-    return avatar;
+    return stage::initializedOrNull(new (std::nothrow) AvatarSprite());
 }
 
 void AvatarSprite::onNodeLoaded(stage::Node*, designer::NodeLoader*) {

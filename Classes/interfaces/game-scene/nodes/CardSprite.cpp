@@ -8,6 +8,7 @@
 #include "engine/core/CardDescription.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "platform/stage/Color3B.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
 
 namespace dravlon {
@@ -28,16 +29,7 @@ bool readUnsigned(const std::string& text, unsigned& out) {
 kx::Pool<CardSprite>* const CardSprite::s_cardPool_ = new kx::Pool<CardSprite>(&CardSprite::create);
 
 CardSprite* CardSprite::create() {
-    auto* sprite = new (std::nothrow) CardSprite();
-    if (sprite == nullptr) {
-        return nullptr;
-    }
-    if (!sprite->init()) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return stage::initializedOrNull(new (std::nothrow) CardSprite());
 }
 
 CardSprite* CardSprite::getSprite() {

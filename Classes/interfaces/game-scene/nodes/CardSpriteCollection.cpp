@@ -16,6 +16,7 @@
 #include "platform/stage/Ease.h"
 #include "platform/stage/EventDispatcher.h"
 #include "platform/stage/EventListenerTouchOneByOne.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/MoveBy.h"
 #include "platform/stage/MoveTo.h"
 #include "platform/stage/RotateTo.h"
@@ -85,16 +86,7 @@ CardCollection disjointPairs(const CardCollection& cards) {
 } // namespace
 
 CardSpriteCollection* CardSpriteCollection::create() {
-    auto* collection = new (std::nothrow) CardSpriteCollection();
-    if (collection == nullptr) {
-        return nullptr;
-    }
-    if (!collection->init()) {
-        delete collection;
-        return nullptr;
-    }
-    collection->autorelease();
-    return collection;
+    return stage::initializedOrNull(new (std::nothrow) CardSpriteCollection());
 }
 
 bool CardSpriteCollection::init() {

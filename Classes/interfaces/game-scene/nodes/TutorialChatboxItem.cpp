@@ -9,6 +9,7 @@
 #include "platform/designer/DesignerReader.h"
 #include "platform/designer/NodeLoaderLibrary.h"
 
+#include "platform/stage/Initialized.h"
 namespace dravlon {
 namespace {
 
@@ -23,16 +24,7 @@ std::string trimmedMemberName(const std::string& name) {
 } // namespace
 
 TutorialChatboxItem* TutorialChatboxItem::create(unsigned phraseIndex) {
-    auto* item = new (std::nothrow) TutorialChatboxItem(phraseIndex);
-    if (item == nullptr) {
-        return nullptr;
-    }
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return stage::initializedOrNull(new (std::nothrow) TutorialChatboxItem(phraseIndex));
 }
 
 TutorialChatboxItem* TutorialChatboxItem::createNode(unsigned phraseIndex) {

@@ -7,6 +7,7 @@
 #include "Classes/common/DialogLoaderLibrary.h"
 #include "Classes/common/SelectorBinding.h"
 
+#include "platform/stage/Initialized.h"
 namespace dravlon {
 
 AppRateDialog* AppRateDialog::openNode() {
@@ -21,16 +22,7 @@ AppRateDialog* AppRateDialog::openNode() {
 }
 
 AppRateDialog* AppRateDialog::create() {
-    auto* dialog = new (std::nothrow) AppRateDialog();
-    if (dialog == nullptr) {
-        return nullptr;
-    }
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return stage::initializedOrNull(new (std::nothrow) AppRateDialog());
 }
 
 bool AppRateDialog::init() {

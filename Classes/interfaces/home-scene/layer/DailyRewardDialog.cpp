@@ -14,6 +14,7 @@
 #include "libraries/kx-library/KXButtonEx.h"
 #include "platform/stage/CallFunc.h"
 #include "platform/stage/DelayTime.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/RepeatForever.h"
 #include "platform/stage/RotateBy.h"
 #include "platform/stage/Sequence.h"
@@ -70,16 +71,8 @@ DailyRewardDialog* DailyRewardDialog::openNode() {
 }
 
 DailyRewardDialog* DailyRewardDialog::create() {
-    auto* dialog = new (std::nothrow) DailyRewardDialog();
-    if (dialog == nullptr) {
-        return nullptr;
-    }
-    if (!dialog->initWithParams()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return stage::initializedOrNull(new (std::nothrow) DailyRewardDialog(),
+                                    [](auto* created) { return created->initWithParams(); });
 }
 
 bool DailyRewardDialog::initWithParams() {
