@@ -9,6 +9,7 @@
 #include "Classes/common/MultilingualLabel.h"
 #include "Classes/common/SelectorBinding.h"
 #include "platform/stage/Application.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/ui/Text.h"
 
 namespace dravlon {
@@ -31,16 +32,7 @@ NotifyDialog* NotifyDialog::openNode() {
 }
 
 NotifyDialog* NotifyDialog::create() {
-    auto* dialog = new (std::nothrow) NotifyDialog();
-    if (dialog == nullptr) {
-        return nullptr;
-    }
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return stage::initializedOrNull(new (std::nothrow) NotifyDialog());
 }
 
 bool NotifyDialog::init() {

@@ -4,6 +4,7 @@
 
 #include "Classes/common/MemberBinding.h"
 #include "platform/stage/CallFunc.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/gl/Sprite.h"
 
 namespace dravlon {
@@ -15,16 +16,7 @@ constexpr const char* kStatusName = "sprStatus";
 } // namespace
 
 FinishingAnimation* FinishingAnimation::create() {
-    auto* badge = new (std::nothrow) FinishingAnimation();
-    if (badge == nullptr) {
-        return nullptr;
-    }
-    if (!badge->init()) {
-        delete badge;
-        return nullptr;
-    }
-    badge->autorelease();
-    return badge;
+    return stage::initializedOrNull(new (std::nothrow) FinishingAnimation());
 }
 
 std::string FinishingAnimation::getFrameName(engine::thirteen::PlayerRanking ranking) {

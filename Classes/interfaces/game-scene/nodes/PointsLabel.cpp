@@ -6,22 +6,14 @@
 #include "libraries/kx-library/KXSequence.h"
 #include "libraries/kx-library/KXSpawn.h"
 #include "platform/stage/FadeOut.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/MoveBy.h"
 #include "platform/stage/RemoveSelf.h"
 
 namespace dravlon {
 
 PointsLabel* PointsLabel::create() {
-    auto* label = new (std::nothrow) PointsLabel();
-    if (label == nullptr) {
-        return nullptr;
-    }
-    if (!label->init()) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return stage::initializedOrNull(new (std::nothrow) PointsLabel());
 }
 
 stage::ui::Widget* PointsLabel::createCloneInstance() { return create(); }

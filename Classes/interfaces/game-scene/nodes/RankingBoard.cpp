@@ -16,6 +16,7 @@
 #include "libraries/kx-library/KXAssert.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "platform/stage/ActionFloat.h"
+#include "platform/stage/Initialized.h"
 
 namespace dravlon {
 namespace {
@@ -26,16 +27,7 @@ constexpr const char* kRowNames[RankingBoardProtocol::RowCount] = {"row0", "row1
 } // namespace
 
 RankingBoard* RankingBoard::create() {
-    auto* board = new (std::nothrow) RankingBoard();
-    if (board == nullptr) {
-        return nullptr;
-    }
-    if (!board->init()) {
-        delete board;
-        return nullptr;
-    }
-    board->autorelease();
-    return board;
+    return stage::initializedOrNull(new (std::nothrow) RankingBoard());
 }
 
 std::string RankingBoard::goalPointsText(int goalChoice) {

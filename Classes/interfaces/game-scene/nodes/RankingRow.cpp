@@ -15,6 +15,7 @@
 #include "libraries/kx-library/KXDataInfo.h"
 #include "libraries/kx-library/KXSequence.h"
 #include "platform/stage/Ease.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/ScaleTo.h"
 #include "platform/stage/gl/Scale9Sprite.h"
 #include "platform/stage/ui/Text.h"
@@ -44,16 +45,7 @@ long long toWholeNumber(float value) {
 } // namespace
 
 RankingRow* RankingRow::create() {
-    auto* row = new (std::nothrow) RankingRow();
-    if (row == nullptr) {
-        return nullptr;
-    }
-    if (!row->init()) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return stage::initializedOrNull(new (std::nothrow) RankingRow());
 }
 
 bool RankingRow::init() {
