@@ -77,6 +77,14 @@ std::vector<Requirement> requiredByCode() {
     for (int n = 1; n <= 6; ++n) add(list, "frame", "avatar-" + std::to_string(n) + ".png");
     for (int n = 1; n <= 8; ++n) add(list, "text", "tutorial_phrase_" + std::to_string(n));
     for (int n = 1; n <= 5; ++n) add(list, "text", "difficulty_" + std::to_string(n));
+    // The cross-promotion panel's light sweep and its four tiles.
+    add(list, "frame", "light.png");
+    for (const char* app : {"phom", "mau-binh", "co-tuong", "xi-to"}) {
+        add(list, "frame", std::string("promotion-") + app + ".png");
+    }
+    for (const char* app : {"phom", "mau_binh", "co_tuong", "xi_to"}) {
+        add(list, "text", std::string("cross_promotion_") + app);
+    }
     // The table backgrounds of the settings' four choices.
     for (int n = 0; n < 4; ++n) add(list, "picture", "background-" + std::to_string(n) + ".jpg");
     return list;
