@@ -142,11 +142,16 @@ void CrossPromotionLayer::onEnter() {
     Widget::onEnter();
     DialogHelpers::trackScreen("CrossPromotion layer");
 
-    if (stage::Node* parent = getParent(); parent != nullptr && dimLayer_ == nullptr) {
+    stage::Node* parent = getParent();
+    if (dimLayer_ && dimLayer_->getParent() != parent) {
+        dimLayer_->removeFromParent();
+        dimLayer_.reset();
+    }
+    if (parent != nullptr && !dimLayer_) {
         const stage::Size window = stage::Director::getInstance()->getWinSize();
         dimLayer_ = stage::LayerColor::create(stage::Color4B(0, 0, 0, DimOpacity), window.width, window.height);
         dimLayer_->setPosition(parent->convertToNodeSpace(stage::Vec2(0, 0)));
-        parent->addChild(dimLayer_, getLocalZOrder() - 1);
+        parent->addChild(dimLayer_.get(), getLocalZOrder() - 1);
     }
     if (touchListener_ == nullptr) {
         touchListener_ = stage::EventListenerTouchOneByOne::create();
@@ -164,10 +169,12 @@ void CrossPromotionLayer::onEnter() {
 }
 
 void CrossPromotionLayer::onExit() {
-    // Leaving takes the dim layer and the listener along, so that entering again makes one of each.
-    if (dimLayer_ != nullptr) {
+    // A panel leaving alone takes its dim layer along, so that entering again makes one. When the
+    // parent itself leaves, the layer stays with it: removing it while the parent walks its
+    // children would free it under that walk.
+    if (dimLayer_ && getParent() != nullptr && getParent()->isRunning()) {
         dimLayer_->removeFromParent();
-        dimLayer_ = nullptr;
+        dimLayer_.reset();
     }
     if (touchListener_ != nullptr) {
         getEventDispatcher()->removeEventListener(touchListener_);
@@ -205,7 +212,7 @@ void CrossPromotionLayer::slide() {
 
 void CrossPromotionLayer::setShown(bool shown) {
     shown_ = shown;
-    if (dimLayer_ != nullptr) {
+    if (dimLayer_) {
         dimLayer_->setVisible(shown);
     }
 }

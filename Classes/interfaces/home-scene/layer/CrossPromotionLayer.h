@@ -6,11 +6,12 @@
 #include "platform/designer/MemberAssigner.h"
 #include "platform/designer/NodeLoaderListener.h"
 #include "platform/designer/SelectorResolver.h"
+#include "platform/stage/RefPtr.h"
+#include "platform/stage/gl/LayerColor.h"
 #include "platform/stage/ui/Widget.h"
 
 namespace stage {
 class EventListenerTouchOneByOne;
-class LayerColor;
 class Sprite;
 namespace ui {
 class Button;
@@ -56,7 +57,7 @@ public:
 
     stage::ui::Button* getActiveButton() const { return activeButton_; }
     stage::ui::ScrollView* getItemContainer() const { return itemContainerWidget_; }
-    stage::LayerColor* getDimLayer() const { return dimLayer_; }
+    stage::LayerColor* getDimLayer() const { return dimLayer_.get(); }
 
 protected:
     CrossPromotionLayer() = default;
@@ -72,7 +73,7 @@ private:
     stage::Sprite* arrow_ = nullptr;
     bool shown_ = false;
     bool moving_ = false;
-    stage::LayerColor* dimLayer_ = nullptr;
+    stage::RefPtr<stage::LayerColor> dimLayer_;
     stage::EventListenerTouchOneByOne* touchListener_ = nullptr;
 };
 

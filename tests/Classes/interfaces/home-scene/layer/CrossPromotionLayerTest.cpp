@@ -235,5 +235,23 @@ TEST_F(CrossPromotionLayerTest, LeavingTakesTheDimLayerAlongAndEnteringAgainMake
     EXPECT_EQ(touchesBeneath, 0);
 }
 
+TEST_F(CrossPromotionLayerTest, APanelWhoseParentLeavesAndEntersAgainKeepsOneDimLayerThere) {
+    stage::RefPtr<stage::Node> holder(stage::Node::create());
+    scene->addChild(holder.get());
+    stage::RefPtr<CrossPromotionLayer> panel(CrossPromotionLayer::openNode());
+    holder->addChild(panel.get(), 5);
+    kit.step();
+    holder->removeFromParent();
+    scene->addChild(holder.get());
+    kit.step();
+    std::size_t layers = 0;
+    for (stage::Node* child : holder->getChildren()) {
+        layers += dynamic_cast<stage::LayerColor*>(child) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(layers, 1u);
+    tap(panel->getActiveButton());
+    EXPECT_TRUE(panel->getDimLayer()->isVisible());
+}
+
 } // namespace
 } // namespace dravlon
