@@ -55,10 +55,11 @@ protected:
         return texts;
     }
 
+    // The texts that the dialog added beside those of its file (which are named).
     static unsigned rowLabelsIn(const StatisticsDialog& dialog) {
         unsigned count = 0;
         for (stage::Node* child : dialog.getChildren()) {
-            count += dynamic_cast<stage::ui::Text*>(child) != nullptr ? 1 : 0;
+            count += dynamic_cast<stage::ui::Text*>(child) != nullptr && child->getName().empty() ? 1 : 0;
         }
         return count;
     }
