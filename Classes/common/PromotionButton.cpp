@@ -10,6 +10,7 @@
 #include "libraries/kx-library/KXAssert.h"
 #include "libraries/kx-library/KXGenericLoader.h"
 #include "libraries/kx-library/KXUiWidgetLoader.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/gl/Sprite.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
 
@@ -34,16 +35,9 @@ PromotionButton* PromotionButton::createNode(const std::string& titleKey, const 
 
 PromotionButton* PromotionButton::create(const std::string& titleKey, const std::string& iconFrame,
                                          CrossPromotion promotion) {
-    auto* button = new (std::nothrow) PromotionButton();
-    if (button == nullptr) {
-        return nullptr;
-    }
-    if (!button->initWithParams(titleKey, iconFrame, promotion)) {
-        delete button;
-        return nullptr;
-    }
-    button->autorelease();
-    return button;
+    return stage::initializedOrNull(new (std::nothrow) PromotionButton(), [&](auto* created) {
+        return created->initWithParams(titleKey, iconFrame, promotion);
+    });
 }
 
 bool PromotionButton::initWithParams(const std::string& titleKey, const std::string& iconFrame,

@@ -17,6 +17,7 @@
 #include "platform/stage/Ease.h"
 #include "platform/stage/EventDispatcher.h"
 #include "platform/stage/EventListenerTouchOneByOne.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/MoveTo.h"
 #include "platform/stage/RepeatForever.h"
 #include "platform/stage/Sequence.h"
@@ -62,16 +63,7 @@ CrossPromotionLayer* CrossPromotionLayer::openNode() {
 }
 
 CrossPromotionLayer* CrossPromotionLayer::create() {
-    auto* layer = new (std::nothrow) CrossPromotionLayer();
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return stage::initializedOrNull(new (std::nothrow) CrossPromotionLayer());
 }
 
 void CrossPromotionLayer::onNodeLoaded(stage::Node*, designer::NodeLoader*) {

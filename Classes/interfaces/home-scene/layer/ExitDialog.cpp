@@ -8,6 +8,7 @@
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/SelectorBinding.h"
 #include "Classes/services/ServiceLocator.h"
+#include "platform/stage/Initialized.h"
 
 namespace dravlon {
 
@@ -30,16 +31,7 @@ ExitDialog* ExitDialog::openNode() {
 }
 
 ExitDialog* ExitDialog::create() {
-    auto* dialog = new (std::nothrow) ExitDialog();
-    if (dialog == nullptr) {
-        return nullptr;
-    }
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return stage::initializedOrNull(new (std::nothrow) ExitDialog());
 }
 
 bool ExitDialog::init() {

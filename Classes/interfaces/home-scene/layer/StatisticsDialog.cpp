@@ -10,6 +10,7 @@
 #include "Classes/components/StoredData.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "platform/stage/Director.h"
+#include "platform/stage/Initialized.h"
 #include "platform/stage/ui/Text.h"
 
 namespace dravlon {
@@ -38,16 +39,7 @@ StatisticsDialog* StatisticsDialog::openNode() {
 }
 
 StatisticsDialog* StatisticsDialog::create() {
-    auto* dialog = new (std::nothrow) StatisticsDialog();
-    if (dialog == nullptr) {
-        return nullptr;
-    }
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return stage::initializedOrNull(new (std::nothrow) StatisticsDialog());
 }
 
 void StatisticsDialog::onEnter() {
