@@ -20,6 +20,7 @@
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/agents/FakePlatformHost.h"
 #include "tests/Classes/common/BuiltResourcesFixture.h"
+#include "tests/Classes/common/RecordingAnalytics.h"
 
 namespace dravlon {
 namespace {
@@ -39,20 +40,6 @@ public:
     void enterForeground() override {}
 };
 
-class RecordingScreens : public AnalyticsInterface {
-public:
-    explicit RecordingScreens(std::vector<std::string>& screens) : screens_(screens) {}
-
-    void trackScreen(const std::string& screenName) const override { screens_.push_back(screenName); }
-    void trackEvent(const std::string&, const std::string&, const std::string&, float) const override {}
-    void trackEcommerce(const std::string&, const std::string&, const std::string&, float, bool) const override {}
-    void trackGameStart(const std::string&, const std::string&) const override {}
-    void trackGameEnd(const std::string&, const std::string&, int) const override {}
-
-private:
-    std::vector<std::string>& screens_;
-};
-
 // The prompt over the built layout, with the links opened, the app's quitting and the prompt's
 // start of hiding recorded in one list, in order.
 class NotifyDialogFixture : public BuiltResourcesFixture {
@@ -62,7 +49,7 @@ protected:
             platform.host->calls.push_back("open " + url);
             return true;
         });
-        ServiceLocator::registerAnalytics(std::make_unique<RecordingScreens>(screens));
+        ServiceLocator::registerAnalytics(std::make_unique<RecordingAnalytics>(screens));
     }
     ~NotifyDialogFixture() override {
         ServiceLocator::deregisterAnalytics();

@@ -22,6 +22,7 @@
 #include "platform/stage/ui/Button.h"
 #include "platform/stage/ui/ScrollView.h"
 #include "tests/Classes/common/BuiltResourcesFixture.h"
+#include "tests/Classes/common/RecordingAnalytics.h"
 
 namespace dravlon {
 namespace {
@@ -29,32 +30,12 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// Keeps the screens and the events reported, in order.
-class RecordingAnalytics : public AnalyticsInterface {
-public:
-    RecordingAnalytics(std::vector<std::string>& screens, std::vector<std::string>& events)
-        : screens_(screens), events_(events) {}
-
-    void trackScreen(const std::string& screenName) const override { screens_.push_back(screenName); }
-    void trackEvent(const std::string& category, const std::string& action, const std::string& label,
-                    float value) const override {
-        events_.push_back(category + "/" + action + "/" + label + "/" + std::to_string(static_cast<int>(value)));
-    }
-    void trackEcommerce(const std::string&, const std::string&, const std::string&, float, bool) const override {}
-    void trackGameStart(const std::string&, const std::string&) const override {}
-    void trackGameEnd(const std::string&, const std::string&, int) const override {}
-
-private:
-    std::vector<std::string>& screens_;
-    std::vector<std::string>& events_;
-};
-
 class CrossPromotionLayerTest : public BuiltResourcesFixture {
 protected:
     static constexpr float PanelWidth = 200;
 
     CrossPromotionLayerTest() {
-        ServiceLocator::registerAnalytics(std::make_unique<RecordingAnalytics>(screens, events));
+        ServiceLocator::registerAnalytics(std::make_unique<RecordingAnalytics>(screens, &events));
         // Whatever lies beneath the panel hears the touches that the panel lets through.
         beneath = stage::EventListenerTouchOneByOne::create();
         beneath->onTouchBegan = [this](stage::Touch*, stage::Event*) {

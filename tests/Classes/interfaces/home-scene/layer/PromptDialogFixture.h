@@ -12,23 +12,9 @@
 #include "libraries/kx-library/KXDialogManager.h"
 #include "platform/stage/Node.h"
 #include "tests/Classes/common/BuiltResourcesFixture.h"
+#include "tests/Classes/common/RecordingAnalytics.h"
 
 namespace dravlon {
-
-// Keeps the screens reported, in order.
-class RecordingAnalytics : public AnalyticsInterface {
-public:
-    explicit RecordingAnalytics(std::vector<std::string>& screens) : screens_(screens) {}
-
-    void trackScreen(const std::string& screenName) const override { screens_.push_back(screenName); }
-    void trackEvent(const std::string&, const std::string&, const std::string&, float) const override {}
-    void trackEcommerce(const std::string&, const std::string&, const std::string&, float, bool) const override {}
-    void trackGameStart(const std::string&, const std::string&) const override {}
-    void trackGameEnd(const std::string&, const std::string&, int) const override {}
-
-private:
-    std::vector<std::string>& screens_;
-};
 
 // The running scene over the built resources, with the prompts' openers installed as at start-up
 // and the screens recorded.
