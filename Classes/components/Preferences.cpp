@@ -315,14 +315,22 @@ std::string Preferences::integritySuffix(const std::string& valueText) {
 }
 
 void Preferences::saveGame(engine::thirteen::PointMode mode, const GameData& record) {
-    savedGames_[mode] = std::make_unique<GameData>(record);
+    // From a copy: the record handed in may be the held one that is about to be replaced.
+    auto held = std::make_unique<GameData>(record);
+    const std::string text = held->toString();
+    if (GameData readBack; !readBack.parseThirteen(text)) {
+        logError("saved game of point mode " + std::to_string(static_cast<int>(mode)) +
+                 " would not read back; the one stored before is kept");
+        return;
+    }
+    savedGames_[mode] = std::move(held);
     switch (mode) {
     case engine::thirteen::PointMode::Casino:
-        kx::set<data::SavedCasinoGame>(record.toString());
+        kx::set<data::SavedCasinoGame>(text);
         kx::set<data::CasinoGameInProgress>(true);
         break;
     case engine::thirteen::PointMode::Score:
-        kx::set<data::SavedScoreGame>(record.toString());
+        kx::set<data::SavedScoreGame>(text);
         break;
     }
 }
