@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/services/AdsBuilder.h"
+#include "Classes/services/AdsPlatform.h"
 #include "Classes/services/ServiceSettings.h"
 #include "platform/plugin/AdsAdmob.h"
 #include "platform/plugin/PlatformHost.h"
@@ -108,6 +109,17 @@ TEST_F(EngineAdsTest, EachShowHasATimeoutOfItsOwnAlsoAfterTheServiceWasReplaced)
     kit_.stepSeconds(2.0f);
     EXPECT_EQ(second, std::vector<bool>{false});
     EXPECT_TRUE(first.empty()) << "that service is gone";
+}
+
+TEST(EngineAdsTimerTest, EachTimerStaysItsOwnAlsoAfterTheServicesItCameFromAreGone) {
+    stage::StageTestKit kit;
+    std::vector<std::string> fired;
+    for (const char* service : {"first", "second", "third"}) {
+        const AdsPlatform platform = AdsPlatform::engine(); // as each service takes one and drops it
+        platform.runAfter(1.0f, [&fired, service] { fired.push_back(service); });
+    }
+    kit.stepSeconds(1.1f);
+    EXPECT_EQ(fired, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 // A platform of the given density, installed while it lives.
