@@ -17,6 +17,7 @@
 #include "platform/purchase/StoreEvents.h"
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/testkit/StageTestKit.h"
+#include "tests/Classes/iap/OneEngineFixture.h"
 
 namespace dravlon {
 namespace {
@@ -40,17 +41,9 @@ private:
     int& count_;
 };
 
-// Paid chips against the real save file, where a run can end between the purchase steps. One
-// engine for the whole suite: the purchase manager's listener is registered with the director it
-// first met.
-class ChipCreditTest : public ::testing::Test {
+// Paid chips against the real save file, where a run can end between the purchase steps.
+class ChipCreditTest : public testing::OneEngineFixture {
 protected:
-    static void SetUpTestSuite() { stage_ = new stage::StageTestKit(); }
-    static void TearDownTestSuite() {
-        delete stage_;
-        stage_ = nullptr;
-    }
-
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() /
                   ("chip-credit-" + std::to_string(::getpid()) + "-" +
@@ -84,12 +77,9 @@ protected:
     }
     void unblockSaveFile() const { std::filesystem::remove_all(savePath()); }
 
-    static stage::StageTestKit* stage_;
     std::filesystem::path folder_;
     int ecommerce_ = 0;
 };
-
-stage::StageTestKit* ChipCreditTest::stage_ = nullptr;
 
 TEST_F(ChipCreditTest, ChipsWhoseStoreFailedAreCreditedWhenTheStoreReportsTheOrderAgain) {
     startPreferences();
