@@ -174,9 +174,16 @@ void RankingBoard::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
             members_[index] = getChildByName<RankingRow*>(kRowNames[index]);
         }
         rows_[index] = members_[index];
+        // A part the file does not hold at all was never offered to the binder.
+        if (rows_[index] == nullptr) {
+            KX_ASSERTION_LINE(kSource, "onNodeLoaded");
+        }
     }
     if (goalText_ == nullptr) {
         goalText_ = getChildByName<MultilingualLabel*>("goalText");
+    }
+    if (goalText_ == nullptr) {
+        KX_ASSERTION_LINE(kSource, "onNodeLoaded");
     }
     updateGoalText();
 }
