@@ -16,8 +16,8 @@ TEST_F(Gallery, MessageBox) {
         InfoDialog* box = InfoDialog::openNode();
         if (box != nullptr) {
             box->setContent("info_dialog_ask_for_resume")
-                ->addButton("info_dialog_no", nullptr)
-                ->addButton("info_dialog_yes", nullptr);
+                ->addButton("info_dialog_yes", nullptr)
+                ->addButton("info_dialog_no", nullptr);
         }
         return showDialog(box);
     });
