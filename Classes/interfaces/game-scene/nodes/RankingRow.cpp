@@ -192,15 +192,7 @@ bool RankingRow::onAssignMember(stage::Ref* target, const std::string& memberNam
         .isHandled();
 }
 
-// Inside a bigger layout the members go to that layout's root: the parts are then the children
-// of the members' names.
 void RankingRow::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
-    for (const char* name : {"nameLabel", "totalPointsLabel", "changedPointsLabel", "backgroundSprite"}) {
-        stage::Node* child = getChildByName(name);
-        if (child != nullptr) {
-            onAssignMember(this, name, child);
-        }
-    }
     updateBackground();
 }
 
