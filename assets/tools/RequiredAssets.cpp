@@ -85,6 +85,9 @@ std::vector<Requirement> requiredByCode() {
     for (const char* app : {"phom", "mau_binh", "co_tuong", "xi_to"}) {
         add(list, "text", std::string("cross_promotion_") + app);
     }
+    // The settings' on/off switches and the flags of the language button.
+    for (const char* part : {"mask", "on", "off", "button"}) add(list, "frame", std::string("switch-") + part + ".png");
+    for (const char* flag : {"vi", "en"}) add(list, "frame", std::string("flag-") + flag + ".png");
     // The table backgrounds of the settings' four choices.
     for (int n = 0; n < 4; ++n) add(list, "picture", "background-" + std::to_string(n) + ".jpg");
     return list;
