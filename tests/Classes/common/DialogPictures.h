@@ -60,7 +60,8 @@ public:
         return stage_.frame() != nullptr && stage_.frame()->saveToFile(name);
     }
 
-    MemoryStore store{{{{LanguageId, ""}, "0"}}};
+    // Vietnamese, the first background, card faces and backs.
+    MemoryStore store{{{{LanguageId, ""}, "0"}, {{0, ""}, "0"}, {{1, ""}, "0"}, {{2, ""}, "0"}}};
 
 private:
     stage::OffscreenStage stage_;
