@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/stage/ui/Widget.h"
+#include "Classes/interfaces/home-scene/SceneBase.h"
 
 namespace dravlon {
 
 // The main menu. For now only the way in: its buttons and dialogs are still to come.
-class HomeScene : public stage::ui::Widget {
+class HomeScene : public SceneBase {
 public:
     static constexpr float FadeDuration = 0.5f;
 
