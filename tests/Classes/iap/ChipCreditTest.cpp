@@ -104,6 +104,21 @@ TEST_F(ChipCreditTest, ChipsWhoseStoreFailedAreCreditedWhenTheStoreReportsTheOrd
     EXPECT_EQ(money(), Preferences::DefaultMoney + 100000) << "once";
 }
 
+TEST_F(ChipCreditTest, ChipsWhoseStoreFailedReachTheDiskBeforeTheOrderIsClaimedLaterInTheRun) {
+    startPreferences();
+    manager().initialize();
+    blockSaveFile();
+    manager().buyItem(GStoreAssets::ChipPack3Id);
+    stage_->stepSeconds(1.0f);
+    unblockSaveFile();
+    manager().restoreTransactions(); // the same run hears of the order again
+    stage_->stepSeconds(1.0f);
+    EXPECT_EQ(money(), Preferences::DefaultMoney + 2000000);
+
+    startPreferences();
+    EXPECT_EQ(money(), Preferences::DefaultMoney + 2000000) << "on the disk";
+}
+
 TEST_F(ChipCreditTest, AnOrderStoredWithItsChipsIsNotCreditedAgainButClaimed) {
     // The last run stored the credit of order-7 and ended before the store claimed it.
     std::ofstream(savePath()) << R"({"29":"[\"order-7\"]"})";
