@@ -133,6 +133,48 @@ TEST_F(DialogFixture, MisusedRequestsAreDroppedOrIgnored) {
     EXPECT_TRUE(kit.logContains("pushDialog"));
 }
 
+// Owners such as the waiting indicator's show and hide one dialog again and again.
+TEST_F(DialogFixture, ASecondShowOfADialogOnTheStackIsRefusedAndOneHideClosesIt) {
+    stage::RefPtr<Dialog> dialog = makeDialog();
+    dialog->show();
+    for (const int frames : {0, 1, 3}) {
+        SCOPED_TRACE(frames);
+        kit.clearLog();
+        kit.step(frames);
+        dialog->show();
+        EXPECT_TRUE(kit.logContains("pushDialog"));
+        kit.step(2);
+        EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 1u);
+        EXPECT_EQ(dialog->getDialogLevel(), 1u);
+    }
+
+    dialog->hide();
+    kit.step(2);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 0u);
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_FALSE(below->isPaused());
+
+    // Hidden and shown again in one frame: the show waits for the hide, and later dialogs still show.
+    dialog->show();
+    kit.step(2);
+    kit.clearLog();
+    dialog->hide();
+    dialog->show();
+    kit.step(3);
+    EXPECT_FALSE(kit.logContains("pushDialog"));
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialog(), dialog.get());
+    EXPECT_TRUE(dialog->isActive());
+    stage::RefPtr<Dialog> later = makeDialog();
+    later->show();
+    kit.step(2);
+    EXPECT_EQ(later->getDialogLevel(), 2u);
+    later->hide();
+    dialog->hide();
+    kit.step(4);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 0u);
+    EXPECT_FALSE(below->isPaused());
+}
+
 TEST_F(DialogFixture, AFollowUpAtTheLevelOfAHidingDialogTakesItsLevel) {
     stage::RefPtr<Dialog> first = makeDialog();
     first->show();
