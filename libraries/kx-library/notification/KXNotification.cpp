@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "libraries/kx-library/core/KXHostCall.h"
 #include "libraries/kx-library/core/KXMessageBridge.h"
 
 namespace kx::notification {
@@ -13,8 +14,9 @@ std::string compact(const nlohmann::json& message) {
   return message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// Reminders are a convenience: without a host to take them the app goes on.
 void send(const std::string& tag, const std::string& message) {
-  core::MessageBridge::getInstance().call(tag, message);
+  core::callHost(tag.c_str(), [&] { core::MessageBridge::getInstance().call(tag, message); });
 }
 
 }  // namespace
