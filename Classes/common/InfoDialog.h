@@ -47,8 +47,8 @@ public:
     static constexpr const char* FileName = "common/InfoDialog";
     static constexpr const char* ClassName = "InfoDialog";
     // Where the buttons go, in points in their parent: a pair side by side, a single one centred.
-    static constexpr float ButtonY = 30;
-    static constexpr float PairedButtonX = 45;
+    static constexpr float ButtonY = 32;
+    static constexpr float PairedButtonX = 58;
 
     // The message box, loaded and not shown; null when the file has no root of this class.
     static InfoDialog* openNode();

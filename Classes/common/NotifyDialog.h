@@ -68,6 +68,8 @@ protected:
 
 private:
     void closeOrQuit();
+    void sayWhatTheButtonsDo();
+    void setTitleKey(const std::string& buttonName, const std::string& key);
 
     std::string url_;
     stage::Node* backgroundSprite_ = nullptr;

@@ -63,9 +63,10 @@ TEST_F(InfoDialogTest, TheButtonsAddedAreShownInTheirPlaces) {
         stage::Vec2 right;
     };
     // The file's own places stay where nothing is placed.
-    const stage::Vec2 leftInFile(-45, 30), rightInFile(45, 30);
-    for (const Case& c : {Case{0, false, false, leftInFile, rightInFile}, Case{1, true, false, {0, 30}, rightInFile},
-                          Case{2, true, true, {-45, 30}, {45, 30}}}) {
+    constexpr float x = InfoDialog::PairedButtonX, y = InfoDialog::ButtonY;
+    const stage::Vec2 leftInFile(-x, y), rightInFile(x, y);
+    for (const Case& c : {Case{0, false, false, leftInFile, rightInFile}, Case{1, true, false, {0, y}, rightInFile},
+                          Case{2, true, true, {-x, y}, {x, y}}}) {
         SCOPED_TRACE(c.buttons);
         stage::RefPtr<InfoDialog> dialog = open(c.buttons);
         EXPECT_TRUE(isShown(dialog.get()));

@@ -17,6 +17,7 @@
 #include "platform/stage/Director.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/gl/Sprite.h"
+#include "platform/stage/ui/Button.h"
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/agents/FakePlatformHost.h"
 #include "tests/Classes/common/BuiltResourcesFixture.h"
@@ -105,7 +106,7 @@ TEST_F(NotifyDialogTest, AnUpdatePromptShowsTheDefaultTextAtTheTopLevel) {
     EXPECT_TRUE(dialog->getMultilingualDescription()->isVisible());
     EXPECT_FALSE(dialog->getDescriptionLabel()->isVisible());
     EXPECT_EQ(dialog->getMultilingualDescription()->getString(),
-              LanguageSwitcher::getInstance()->getText(Language::Vietnamese, "notify_dialog_update"));
+              LanguageSwitcher::getInstance()->getText(Language::Vietnamese, "notify_dialog_update_required"));
     EXPECT_FALSE(dialog->getMultilingualDescription()->getString().empty());
     EXPECT_THAT(screens, ElementsAre("Notify dialog"));
     EXPECT_EQ(assertionLines(""), 0u);
@@ -118,6 +119,40 @@ TEST_F(NotifyDialogTest, ANoticeShowsTheServersTextInPlaceOfTheDefault) {
     EXPECT_FALSE(dialog->getMultilingualDescription()->isVisible());
     EXPECT_TRUE(dialog->getDescriptionLabel()->isVisible());
     EXPECT_EQ(dialog->getDescriptionLabel()->getString(), notice);
+}
+
+// The update prompt offers to update, a server notice to open its link; when either button ends
+// the app, the second one says Quit and a mandatory update's text says so too.
+TEST_F(NotifyDialogTest, TheButtonsAndTheTextSayWhatTheyDo) {
+    struct Case {
+        bool mustUpdate;
+        bool serverNotice;
+        const char* tryKey;
+        const char* noKey;
+        const char* textKey;
+    };
+    for (const Case& c : {Case{true, false, "notify_dialog_update_now", "notify_dialog_quit", "notify_dialog_update_required"},
+                          Case{false, false, "notify_dialog_update_now", "notify_dialog_later", "notify_dialog_update"},
+                          Case{true, true, "notify_dialog_open", "notify_dialog_quit", nullptr},
+                          Case{false, true, "notify_dialog_open", "notify_dialog_close", nullptr}}) {
+        SCOPED_TRACE(std::string(c.tryKey) + " " + c.noKey);
+        stage::RefPtr<NotifyDialog> dialog = open(c.mustUpdate, c.serverNotice ? std::optional<std::string>("Giải đấu mới") : std::nullopt);
+        ASSERT_NE(dialog.get(), nullptr);
+        const auto text = [](const char* key) { return LanguageSwitcher::getInstance()->getText(Language::Vietnamese, key); };
+        const auto title = [&](const char* name) {
+            auto* button = dynamic_cast<stage::ui::Button*>(dialog->getChildByName(name));
+            return button == nullptr ? std::string("no button ") + name : button->getTitleText();
+        };
+        EXPECT_EQ(title("try"), text(c.tryKey));
+        EXPECT_EQ(title("no"), text(c.noKey));
+        ASSERT_NE(dialog->getChildByName("icon"), nullptr);
+        EXPECT_EQ(dialog->getChildByName("icon")->isVisible(), !c.serverNotice) << "the update arrow";
+        if (c.textKey != nullptr) {
+            EXPECT_EQ(dialog->getMultilingualDescription()->getString(), text(c.textKey));
+        }
+        dialog->hide();
+        kit.step(3);
+    }
 }
 
 TEST_F(NotifyDialogTest, TheBackKeyAndATapOutsideLeaveItOpen) {

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "Classes/agents/DailyRewardManager.h"
 #include "Classes/common/DialogHelpers.h"
 #include "Classes/common/DialogLoaderLibrary.h"
+#include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/MultilingualLabel.h"
 #include "Classes/common/SelectorBinding.h"
@@ -39,6 +42,11 @@ long long now() {
     return DailyRewardManager::getInstance().now();
 }
 
+std::string textInCurrentLanguage(const std::string& key, const std::vector<std::string>& arguments) {
+    LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
+    return switcher->getText(switcher->getCurrentLanguage(), key, arguments);
+}
+
 } // namespace
 
 long long DailyRewardDialog::rewardOf(int claims) {
@@ -49,14 +57,15 @@ long long DailyRewardDialog::rewardOf(int claims) {
 }
 
 std::string DailyRewardDialog::rewardText(long long reward) {
-    return std::to_string(reward / 1000) + "K CHIP";
+    return textInCurrentLanguage("daily_reward_chips", {std::to_string(reward / 1000)});
 }
 
 std::string DailyRewardDialog::countdownText(long long secondsLeft) {
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", secondsLeft / 3600, secondsLeft % 3600 / 60,
                   secondsLeft % 60);
-    return text;
+    // The time alone would read as a clock: it says what it counts down to.
+    return textInCurrentLanguage("daily_reward_next", {}) + "\n" + text;
 }
 
 DailyRewardDialog* DailyRewardDialog::openNode() {

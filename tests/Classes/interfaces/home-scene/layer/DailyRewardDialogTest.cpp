@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Classes/agents/DailyRewardManager.h"
+#include "Classes/common/LanguageSwitcher.h"
 #include "Classes/components/StoredData.h"
 #include "libraries/kx-library/KXButtonEx.h"
 #include "platform/stage/RefPtr.h"
@@ -56,7 +57,7 @@ protected:
     }
 
     static void expectWaiting(const DailyRewardDialog* dialog, const std::string& countdown) {
-        EXPECT_EQ(dialog->getMoneyText()->getString(), countdown);
+        EXPECT_EQ(dialog->getMoneyText()->getString(), "Quà tiếp theo sau\n" + countdown);
         EXPECT_FALSE(dialog->getLight()->isVisible());
         EXPECT_FALSE(dialog->getReceiveButton()->isEnabled());
     }
@@ -76,7 +77,7 @@ TEST_F(DailyRewardDialogTest, TheFirstOpeningEverPaysFiftyThousandOnceAndCloses)
     EXPECT_EQ(dialog->getDialogLevel(), 1u);
     EXPECT_EQ(assertionLines("Classes/interfaces/home-scene/layer/DailyRewardDialog"), 0u);
     EXPECT_THAT(screens, ElementsAre("Daily reward dialog"));
-    expectClaimable(dialog.get(), "50K CHIP");
+    expectClaimable(dialog.get(), "50K chip");
     const float turn = dialog->getLight()->getRotation();
     kit.stepSeconds(0.5f);
     EXPECT_NE(dialog->getLight()->getRotation(), turn);
@@ -102,7 +103,7 @@ TEST_F(DailyRewardDialogTest, TheCountdownRunsFromTheLoadedTimeIntoTheNextReward
     expectWaiting(dialog.get(), "00:00:01");
     kit.stepSeconds(1);
     kit.step(2);
-    expectClaimable(dialog.get(), "60K CHIP");
+    expectClaimable(dialog.get(), "60K chip");
 
     dialog->hide();
     kit.step(2);
@@ -121,8 +122,8 @@ TEST_F(DailyRewardDialogTest, EachClaimAddsItsRewardToTheBalanceExactly) {
         const char* text;
         long long reward;
     };
-    const Case cases[] = {{0, "50K CHIP", 50000},  {1, "60K CHIP", 60000},    {5, "80K CHIP", 80000},
-                          {9, "100K CHIP", 100000}, {12, "100K CHIP", 100000}};
+    const Case cases[] = {{0, "50K chip", 50000},  {1, "60K chip", 60000},    {5, "80K chip", 80000},
+                          {9, "100K chip", 100000}, {12, "100K chip", 100000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.claims);
         claimed(c.claims, Day);
@@ -202,6 +203,16 @@ TEST_F(DailyRewardDialogTest, ClosingWithoutClaimingKeepsEverythingButTheFirstTi
         dialog->hide();
         kit.step(3);
     }
+}
+
+TEST_F(DailyRewardDialogTest, TheRewardAndTheCountdownReadInTheCurrentLanguage) {
+    EXPECT_EQ(DailyRewardDialog::rewardText(60000), "60K chip");
+    EXPECT_EQ(DailyRewardDialog::countdownText(3725), "Quà tiếp theo sau\n01:02:05");
+    LanguageSwitcher::getInstance()->changeLanguage(Language::English);
+    EXPECT_EQ(DailyRewardDialog::rewardText(60000), "60K chips");
+    EXPECT_EQ(DailyRewardDialog::rewardText(100000), "100K chips");
+    EXPECT_EQ(DailyRewardDialog::countdownText(3725), "Next reward in\n01:02:05");
+    LanguageSwitcher::getInstance()->changeLanguage(Language::Vietnamese);
 }
 
 } // namespace
