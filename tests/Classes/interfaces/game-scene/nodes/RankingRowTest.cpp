@@ -86,12 +86,12 @@ TEST_F(RankingRowTest, APartMissingFromTheFileWritesTheAssertionLine) {
     EXPECT_EQ(assertionLines("Classes/interfaces/game-scene/nodes/RankingRow"), 0u) << "the layout has every part";
     stage::RefPtr<RankingRow> partial = RankingRow::create();
     MultilingualLabel* name = MultilingualLabel::create();
-    name->setName("nameLabel");
     partial->addChild(name);
+    EXPECT_TRUE(partial->onAssignMember(partial.get(), "nameLabel", name));
     for (const char* label : {"totalPointsLabel", "changedPointsLabel"}) {
         stage::ui::Text* text = stage::ui::Text::create();
-        text->setName(label);
         partial->addChild(text);
+        EXPECT_TRUE(partial->onAssignMember(partial.get(), label, text));
     }
     partial->onNodeLoaded(partial.get(), nullptr);
     EXPECT_EQ(partial->getNameLabel(), name);
