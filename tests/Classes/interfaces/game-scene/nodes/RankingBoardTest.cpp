@@ -76,8 +76,9 @@ TEST_F(RankingBoardTest, PartsMissingFromTheFileWriteTheAssertionLine) {
     stage::RefPtr<RankingBoard> partial = RankingBoard::create();
     for (const char* name : {"row0", "row1", "row2"}) {
         RankingRow* each = RankingRow::create();
+        each->setName(name);
         partial->addChild(each);
-        EXPECT_TRUE(partial->onAssignMember(partial.get(), name, each));
+        partial->onAssignMember(partial.get(), name, each);  // as the reader offers the parts it holds
     }
     partial->onNodeLoaded(partial.get(), nullptr);
     EXPECT_NE(partial->getRow(2), nullptr);

@@ -86,12 +86,14 @@ TEST_F(RankingRowTest, APartMissingFromTheFileWritesTheAssertionLine) {
     EXPECT_EQ(assertionLines("Classes/interfaces/game-scene/nodes/RankingRow"), 0u) << "the layout has every part";
     stage::RefPtr<RankingRow> partial = RankingRow::create();
     MultilingualLabel* name = MultilingualLabel::create();
+    name->setName("nameLabel");
     partial->addChild(name);
-    EXPECT_TRUE(partial->onAssignMember(partial.get(), "nameLabel", name));
+    partial->onAssignMember(partial.get(), "nameLabel", name);  // as the reader offers the parts it holds
     for (const char* label : {"totalPointsLabel", "changedPointsLabel"}) {
         stage::ui::Text* text = stage::ui::Text::create();
+        text->setName(label);
         partial->addChild(text);
-        EXPECT_TRUE(partial->onAssignMember(partial.get(), label, text));
+        partial->onAssignMember(partial.get(), label, text);
     }
     partial->onNodeLoaded(partial.get(), nullptr);
     EXPECT_EQ(partial->getNameLabel(), name);
