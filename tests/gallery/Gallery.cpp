@@ -31,7 +31,7 @@ constexpr const char* Felt = "background-0.jpg";
 void addBuiltResources() {
     stage::Director::getInstance()->setContentScaleFactor(2);
     const std::string resources = DRAVLON_RESOURCES_DIR;
-    for (const char* folder : {"/Resources-gen/scenes/", "/Resources-gen/auto/", "/Resources-gen/fonts/",
+    for (const char* folder : {"/Resources-gen/", "/Resources-gen/scenes/", "/Resources-gen/auto/", "/Resources-gen/fonts/",
                                "/Resources-gen/spine/", "/Resources-main/", "/Resources-main/iphonehd/"}) {
         stage::FileUtils::getInstance()->addSearchPath(resources + folder);
     }

@@ -30,6 +30,8 @@ public:
     static constexpr const char* HandAtlas = "spine/hand.atlas";
     static constexpr const char* HandAnimation = "click";
     static constexpr float HandScale = 0.2f;
+    // Where the fingertip touches the Play button: this share of its height below its centre.
+    static constexpr float HandBelowButtonCentre = 0.3f;
 
     static TutorialManager* getInstance();
 
