@@ -79,6 +79,10 @@ void NotifyDialog::setUrl(const std::string& url) { url_ = url; }
 void NotifyDialog::setMustUpdate(bool mustUpdate) { mustUpdate_ = mustUpdate; }
 
 void NotifyDialog::setDescrition(const std::string& text) {
+    // A server notice without a message keeps the default text.
+    if (text.empty()) {
+        return;
+    }
     if (descriptionLabelMulti_ != nullptr) {
         descriptionLabelMulti_->setVisible(false);
     }
@@ -90,10 +94,18 @@ void NotifyDialog::setDescrition(const std::string& text) {
 
 void NotifyDialog::onTryButtonPressed() {
     DialogHelpers::playClickSound();
-    if (stage::Application* application = stage::Application::getInstance()) {
+    stage::Application* application = stage::Application::getInstance();
+    if (application != nullptr && !url_.empty()) {
         application->openURL(url_);
     }
     closeOrQuit();
+}
+
+void NotifyDialog::onClickedOutside() {
+    // An update that the app cannot go on without closes only by its buttons, which end the app.
+    if (!mustUpdate_) {
+        Dialog::onClickedOutside();
+    }
 }
 
 void NotifyDialog::onNoButtonPressed() { closeOrQuit(); }

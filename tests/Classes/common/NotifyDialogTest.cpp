@@ -168,6 +168,44 @@ TEST_F(NotifyDialogTest, TheBackKeyAndATapOutsideLeaveItOpen) {
     EXPECT_FALSE(stage::Director::getInstance()->isEnded());
 }
 
+// A layout whose root takes touches would let a touch outside close the dialog; a mandatory
+// update refuses it, an optional one follows its layout.
+TEST_F(NotifyDialogTest, AMandatoryUpdateNeverClosesByATouchOutside) {
+    for (const bool mustUpdate : {true, false}) {
+        SCOPED_TRACE(mustUpdate);
+        stage::RefPtr<NotifyDialog> dialog = open(mustUpdate);
+        ASSERT_NE(dialog.get(), nullptr);
+        dialog->setTouchEnabled(true);
+        kit.tap(stage::Vec2(5, 5));
+        kit.step(3);
+        EXPECT_EQ(isShown(dialog.get()), mustUpdate);
+        EXPECT_FALSE(stage::Director::getInstance()->isEnded());
+        if (mustUpdate) {
+            dialog->setMustUpdate(false);
+            dialog->hide();
+            kit.step(3);
+        }
+    }
+}
+
+TEST_F(NotifyDialogTest, TryWithoutALinkOpensNothing) {
+    stage::RefPtr<NotifyDialog> dialog = open(false);
+    ASSERT_NE(dialog.get(), nullptr);
+    dialog->setUrl("");
+    tap(dialog->getChildByName("try"));
+    EXPECT_THAT(platform.host->calls, ElementsAre("hide"));
+    EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
+}
+
+TEST_F(NotifyDialogTest, AnEmptyServerTextKeepsTheDefaultText) {
+    stage::RefPtr<NotifyDialog> dialog = open(false, std::string());
+    ASSERT_NE(dialog.get(), nullptr);
+    EXPECT_TRUE(dialog->getMultilingualDescription()->isVisible());
+    EXPECT_FALSE(dialog->getDescriptionLabel()->isVisible());
+    EXPECT_EQ(dialog->getMultilingualDescription()->getString(),
+              LanguageSwitcher::getInstance()->getText(Language::Vietnamese, "notify_dialog_update"));
+}
+
 // A member offered with a node of another class is cleared with the assertion line.
 TEST_F(NotifyDialogTest, MembersBindByNameAndClass) {
     stage::RefPtr<NotifyDialog> dialog = NotifyDialog::create();

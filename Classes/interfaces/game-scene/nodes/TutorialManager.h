@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     static constexpr float HandScale = 0.2f;
     // Where the fingertip touches the Play button: this share of its height below its centre.
     static constexpr float HandBelowButtonCentre = 0.3f;
+    static constexpr const char* CompleteText = "tutorial_complete";
+    static constexpr const char* CompleteButton = "info_dialog_ok";
 
     static TutorialManager* getInstance();
 
@@ -40,8 +43,11 @@ public:
     bool isInitialized() const { return initialized_; }
 
     // The seat view of the user while a demonstration deal runs (not owned; null to forget it).
+    // A seat is forgotten when it goes (`TutorialSeat`'s destructor), so none is left dangling.
     void setUserPlayer(TutorialSeat* player) { userPlayer_ = player; }
     TutorialSeat* getUserPlayer() const { return userPlayer_; }
+    // Forgets the seat if it is the one the tutorial points at; for a seat that leaves the scene.
+    void forgetUserPlayer(const TutorialSeat* player);
 
     // The text key of step n's phrase; the empty text for a step without one.
     std::string getTextPhrase(unsigned n) const;
@@ -50,7 +56,8 @@ public:
     engine::core::CardCollection getRequiredCardCollection(unsigned n) const;
     bool hasRequiredCardCollection(unsigned n) const { return requiredSets_.contains(n); }
 
-    void resetTutorial() { step_ = 0; }
+    // Back to step 0, before a demonstration deal.
+    void resetTutorial();
     // The next step (after the last one, step 0), and its phrase shown.
     void playNextTutorial();
     void showTutorialChatbox();
@@ -68,6 +75,11 @@ public:
     // Points at the last unselected card of the step's set in the hand's row. Returns false.
     bool tryNotifyCard();
 
+    // The message box that closes the demonstration deal ("tutorial_complete", one OK button),
+    // opened once per deal however many seats finish. Its button, or closing it otherwise, leaves
+    // the table through `leave` once (the table passes the way to the home scene).
+    void showTutorialComplete(std::function<void()> leave);
+
 private:
     TutorialManager() = default;
 
@@ -79,6 +91,7 @@ private:
     unsigned step_ = 0;
     std::map<unsigned, engine::core::CardCollection> requiredSets_;
     TutorialSeat* userPlayer_ = nullptr;
+    bool completeShown_ = false;
 };
 
 } // namespace dravlon

@@ -14,6 +14,7 @@
 #include "Classes/common/MultilingualLabel.h"
 #include "Classes/common/SelectorBinding.h"
 #include "Classes/components/StoredData.h"
+#include "Classes/helpers/Money.h"
 #include "libraries/kx-library/KXButtonEx.h"
 #include "platform/stage/CallFunc.h"
 #include "platform/stage/DelayTime.h"
@@ -116,10 +117,8 @@ void DailyRewardDialog::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
     const int claims = kx::get<data::DailyRewardClaims>();
     reward_ = rewardOf(claims);
     if (claims > 0) {
-        const long long elapsed = now() - kx::get<data::DailyRewardLastClaim>();
-        // A last claim in the future comes from a clock that was set back; as for the manager that
-        // opens this dialog, it must not lock the reward out until then.
-        if (elapsed >= 0 && elapsed < SecondsBetweenClaims) {
+        const long long elapsed = DailyRewardManager::getInstance().secondsSinceLastClaim();
+        if (elapsed < SecondsBetweenClaims) {
             elapsed_ = elapsed;
             updateCountDown();
             return;
@@ -151,7 +150,7 @@ void DailyRewardDialog::runAnimation() {
         roundLight_->setVisible(true);
     }
     if (btnReceive_ != nullptr) {
-        btnReceive_->setEnabled(true);
+        btnReceive_->setEnabled(!claimed_);
     }
     if (roundLight_ == nullptr) {
         return;
@@ -164,9 +163,17 @@ void DailyRewardDialog::runAnimation() {
 }
 
 void DailyRewardDialog::onRecieveButtonPressed() {
+    // The dialog still takes taps while it hides: one claim per dialog.
+    if (claimed_) {
+        return;
+    }
+    claimed_ = true;
+    if (btnReceive_ != nullptr) {
+        btnReceive_->setEnabled(false);
+    }
     DialogHelpers::playClickSound();
     const long long reward = reward_;
-    kx::getAndSet<data::Money>([reward](long long& money) { money += reward; }, kUserSeat);
+    kx::getAndSet<data::Money>([reward](long long& money) { money = addChips(money, reward); }, kUserSeat);
     kx::set<data::DailyRewardClaims>(kx::get<data::DailyRewardClaims>() + 1);
     kx::set<data::DailyRewardLastClaim>(now());
     hide();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "Classes/agents/DailyRewardManager.h"
@@ -137,12 +138,40 @@ TEST_F(DailyRewardDialogTest, EachClaimAddsItsRewardToTheBalanceExactly) {
     }
 }
 
-// A clock set back must not lock the reward out until the stored time comes round again.
-TEST_F(DailyRewardDialogTest, ALastClaimInTheFutureIsClaimable) {
-    claimed(3, -Day);
+TEST_F(DailyRewardDialogTest, QuickTapsOnReceivePayOnce) {
+    for (const int framesApart : {0, 1}) {
+        SCOPED_TRACE(framesApart);
+        played.clear();
+        claimed(1, Day);
+        kx::set<data::Money>(1000, UserSeat);
+        stage::RefPtr<DailyRewardDialog> dialog = tryShow();
+        ASSERT_NE(dialog.get(), nullptr);
+        tapTwice(dialog->getReceiveButton(), framesApart);
+        EXPECT_EQ(topDialog<DailyRewardDialog>(), nullptr);
+        EXPECT_EQ(money(), 1000 + 60000);
+        EXPECT_EQ(kx::get<data::DailyRewardClaims>(), 2);
+        EXPECT_TRUE(dialog->isClaimed());
+        EXPECT_FALSE(dialog->getReceiveButton()->isEnabled());
+        EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
+    }
+}
+
+TEST_F(DailyRewardDialogTest, ARewardNearTheLimitOfTheBalanceHoldsThere) {
+    claimed(1, Day);
+    kx::set<data::Money>(std::numeric_limits<long long>::max() - 5, UserSeat);
     stage::RefPtr<DailyRewardDialog> dialog = tryShow();
     ASSERT_NE(dialog.get(), nullptr);
-    expectClaimable(dialog.get(), "70K chip");
+    tap(dialog->getReceiveButton());
+    EXPECT_EQ(money(), std::numeric_limits<long long>::max());
+}
+
+// A claim made with the clock set forward, then the clock set back: claimed now, a day to wait.
+TEST_F(DailyRewardDialogTest, ALastClaimInTheFutureCountsAsAClaimMadeNow) {
+    claimed(3, -Day);
+    EXPECT_EQ(tryShow().get(), nullptr);
+    stage::RefPtr<DailyRewardDialog> dialog = openDirectly();
+    expectWaiting(dialog.get(), "24:00:00");
+    EXPECT_EQ(kx::get<data::DailyRewardLastClaim>(), now);
 }
 
 TEST_F(DailyRewardDialogTest, ClosingWithoutClaimingKeepsEverythingButTheFirstTimeReset) {
@@ -167,6 +196,12 @@ TEST_F(DailyRewardDialogTest, ClosingWithoutClaimingKeepsEverythingButTheFirstTi
         EXPECT_FALSE(kx::get<data::DailyRewardFirstClaim>());
         EXPECT_EQ(kx::get<data::DailyRewardClaims>(), 0);
         EXPECT_EQ(kx::get<data::DailyRewardLastClaim>(), now - 5);
+        // Never claimed: offered again next time, whatever the stored last-claim time.
+        dialog = tryShow();
+        ASSERT_NE(dialog.get(), nullptr);
+        expectClaimable(dialog.get(), "50K chip");
+        dialog->hide();
+        kit.step(3);
     }
 }
 
