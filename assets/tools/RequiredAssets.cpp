@@ -85,6 +85,12 @@ std::vector<Requirement> requiredByCode() {
     for (const char* app : {"phom", "mau_binh", "co_tuong", "xi_to"}) {
         add(list, "text", std::string("cross_promotion_") + app);
     }
+    // The seats' pictures that the code names: the user's Play and Pass buttons in both
+    // languages, the arrow at the button to press, the computer seats' card-count plates.
+    for (const char* frame : {"btn-play-vi.png", "btn-play-en.png", "btn-pass-vi.png", "btn-pass-en.png",
+                              "indicator-arrow.png", "number-bg-classic.png", "number-bg-royal.png"}) {
+        add(list, "frame", frame);
+    }
     // The table backgrounds of the settings' four choices.
     for (int n = 0; n < 4; ++n) add(list, "picture", "background-" + std::to_string(n) + ".jpg");
     return list;
