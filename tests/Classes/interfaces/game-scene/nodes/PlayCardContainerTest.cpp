@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(PlayCardContainerTest, TheDealGoesRoundFromTheFirstSeatCardByCardAndIsDoneAtSixPointOneSeconds) {
-    startDeal(demoHands());
+    startDeal(testing::demoHands());
     const unsigned first = static_cast<unsigned>(state().getNextPlayerIndex());
     ASSERT_NE(deck->getDeckSprite(), nullptr);
     float doneAt = -1;
@@ -69,7 +69,7 @@ TEST_F(PlayCardContainerTest, TheDealGoesRoundFromTheFirstSeatCardByCardAndIsDon
 }
 
 TEST_F(PlayCardContainerTest, EachPileFollowsItsSeatWhileDealingAndPlaying) {
-    startDeal(demoHands());
+    startDeal(testing::demoHands());
     seconds(0.2f + 4 * 0.1f + stage::StageTestKit::FrameDelta);
     for (unsigned seat = 1; seat < 4; ++seat) {
         EXPECT_EQ(players[seat]->getCounterLabel()->getString(), "1") << "one card each after the first round";

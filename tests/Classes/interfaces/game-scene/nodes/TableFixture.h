@@ -77,6 +77,73 @@ public:
     const float* clock = nullptr;
 };
 
+inline engine::thirteen::ThirteenController::ComputerPlayerFactory firstLegalMove() {
+    return [](engine::core::ControllerProtocol::Duration) {
+        return std::make_unique<engine::core::GenericAi<engine::thirteen::State>>(
+            [](const engine::thirteen::State& state, const std::atomic<bool>&) { return state.getActions().front(); });
+    };
+}
+
+// The demonstration deal's hands: the user holds a pair of Threes, Sixes to Nines and Twos.
+inline engine::thirteen::Hands demoHands() {
+    return {cards("3s 3c 5c 6h 7c 9c Jh Qs Qd Kh Ac Ah 2h"), cards("3d 4s 4c 4d 6d 7s 7d 8s 9d 9h 10c Kd 2s"),
+            cards("5s 5d 6s 7h 9s 10s 10h Jd Ks Kc As Ad 2c"), cards("3h 4h 5h 6c 8c 8d 8h 10d Js Jc Qc Qh 2d")};
+}
+
+// The table's views as the game scene holds them, read from this build's layouts into a widget
+// of the window's size: the table centre in the middle, the four computer seats, and the user's
+// seat, hidden until it is bound.
+struct TableViews {
+    stage::ui::Widget* table = nullptr;
+    PlayCardContainer* deck = nullptr;
+    UserPlayer* user = nullptr;
+    std::array<RecordingAiPlayer*, 4> players{};
+};
+
+inline bool readTable(TableViews& views, stage::Node* parent, PointMode mode) {
+    views.table = stage::ui::Widget::create();
+    views.table->setAnchorPoint(stage::Vec2(0, 0));
+    views.table->setContentSize(stage::Director::getInstance()->getWinSize());
+    parent->addChild(views.table);
+    DialogLoaderLibrary library;
+    addTableNodeLoaders(library, mode);
+    const char* const seats[] = {"BottomPlayer", "RightPlayer", "TopPlayer", "LeftPlayer"};
+    for (unsigned seat = 0; seat < 4; ++seat) {
+        library.add(seats[seat], DesignerLoader<RecordingAiPlayer>::loader(seat, mode));
+    }
+    views.deck = library.read<PlayCardContainer>("game-scene/PlayCardContainer");
+    views.user = library.read<UserPlayer>("game-scene/UserPlayer");
+    for (unsigned seat = 0; seat < 4; ++seat) {
+        views.players[seat] = library.read<RecordingAiPlayer>(std::string("game-scene/") + seats[seat]);
+        if (views.players[seat] == nullptr) {
+            ADD_FAILURE() << "the layout of " << seats[seat] << " did not read";
+            return false;
+        }
+        views.table->addChild(views.players[seat]);
+    }
+    if (views.deck == nullptr || views.user == nullptr) {
+        ADD_FAILURE() << "the table's layouts did not read";
+        return false;
+    }
+    const stage::Size window = stage::Director::getInstance()->getWinSize();
+    views.deck->setPosition(stage::Vec2(window.width / 2, window.height * 0.58f));
+    views.table->addChild(views.deck);
+    views.user->setVisible(false);
+    views.table->addChild(views.user);
+    return true;
+}
+
+// Hands seat 0 from the bottom computer view to the user's view, as the driver does.
+inline void bindUserSeat(AiPlayer* bottom, UserPlayer* user) {
+    bottom->hide();
+    bottom->unregisterEvents();
+    bottom->registerFinishedEvent();
+    user->setPlayerIndex(0);
+    user->setProfile(PlayerProfile(PlayerProfile::AllProfiles[0], ""));
+    user->show();
+    user->registerEvents();
+}
+
 // A table of this build's layouts in a running scene, as the game scene holds it: the table
 // centre, the four computer seats and the user's seat, over a real controller whose computer
 // seats would answer their first legal move. The fixture stands in for the game driver: it deals
@@ -104,39 +171,18 @@ protected:
         controller_ = controller.get();
         manager().setController(std::move(controller));
 
-        table = stage::ui::Widget::create();
-        table->setAnchorPoint(stage::Vec2(0, 0));
-        table->setContentSize(stage::Director::getInstance()->getWinSize());
-        scene->addChild(table);
-        DialogLoaderLibrary library;
-        addTableNodeLoaders(library, mode);
-        const char* const seats[] = {"BottomPlayer", "RightPlayer", "TopPlayer", "LeftPlayer"};
-        for (unsigned seat = 0; seat < 4; ++seat) {
-            library.add(seats[seat], DesignerLoader<RecordingAiPlayer>::loader(seat, mode));
-        }
-        deck = library.read<PlayCardContainer>("game-scene/PlayCardContainer");
-        user = library.read<UserPlayer>("game-scene/UserPlayer");
-        for (unsigned seat = 0; seat < 4; ++seat) {
-            players[seat] = library.read<RecordingAiPlayer>(std::string("game-scene/") + seats[seat]);
-        }
-        if (deck == nullptr || user == nullptr) {
-            ADD_FAILURE() << "the table's layouts did not read";
+        TableViews views;
+        if (!readTable(views, scene, mode)) {
             return;
         }
-        const stage::Size window = stage::Director::getInstance()->getWinSize();
-        deck->setPosition(stage::Vec2(window.width / 2, window.height * 0.58f));
-        table->addChild(deck);
+        table = views.table;
+        deck = views.deck;
+        user = views.user;
+        players = views.players;
         for (RecordingAiPlayer* player : players) {
-            if (player == nullptr) {
-                ADD_FAILURE() << "a computer seat's layout did not read";
-                return;
-            }
             player->log = &dealt;
             player->clock = &elapsed;
-            table->addChild(player);
         }
-        user->setVisible(false);
-        table->addChild(user);
         kit.step();
     }
 
@@ -147,19 +193,6 @@ protected:
     }
 
     static engine::core::ControllerManager& manager() { return engine::core::ControllerManager::getInstance(); }
-
-    static engine::thirteen::ThirteenController::ComputerPlayerFactory firstLegalMove() {
-        return [](engine::core::ControllerProtocol::Duration) {
-            return std::make_unique<engine::core::GenericAi<engine::thirteen::State>>(
-                [](const engine::thirteen::State& state, const std::atomic<bool>&) { return state.getActions().front(); });
-        };
-    }
-
-    // The demonstration deal's hands: the user holds a pair of Threes, Sixes to Nines and Twos.
-    static engine::thirteen::Hands demoHands() {
-        return {cards("3s 3c 5c 6h 7c 9c Jh Qs Qd Kh Ac Ah 2h"), cards("3d 4s 4c 4d 6d 7s 7d 8s 9d 9h 10c Kd 2s"),
-                cards("5s 5d 6s 7h 9s 10s 10h Jd Ks Kc As Ad 2c"), cards("3h 4h 5h 6c 8c 8d 8h 10d Js Jc Qc Qh 2d")};
-    }
 
     const engine::thirteen::State& state() const { return *controller_->getCurrentState(); }
 
@@ -194,16 +227,7 @@ protected:
         });
     }
 
-    void bindUserSeat() {
-        RecordingAiPlayer* bottom = players[0];
-        bottom->hide();
-        bottom->unregisterEvents();
-        bottom->registerFinishedEvent();
-        user->setPlayerIndex(0);
-        user->setProfile(PlayerProfile(PlayerProfile::AllProfiles[0], ""));
-        user->show();
-        user->registerEvents();
-    }
+    void bindUserSeat() { testing::bindUserSeat(players[0], user); }
 
     // One frame: the engine's step, then every queued event.
     void frame() {
