@@ -51,8 +51,9 @@ bool readUnsigned(const std::string& text, unsigned& out) {
 
 // The penalty fragments of a hand under the match's point rules, as one set.
 CardCollection specialCards(const CardCollection& hand, PointMode mode) {
-    const auto fragments = mode == PointMode::Casino ? engine::thirteen::Fragmentor<engine::thirteen::points::CasinoPoints>::find(hand)
-                                                     : engine::thirteen::Fragmentor<engine::thirteen::points::ScorePoints>::find(hand);
+    namespace points = engine::thirteen::points;
+    const auto fragments = mode == PointMode::Casino ? engine::thirteen::Fragmentor<points::CasinoPoints>::find(hand)
+                                                     : engine::thirteen::Fragmentor<points::ScorePoints>::find(hand);
     CardCollection all;
     for (const CardCollection& fragment : fragments) {
         all = all | fragment;
@@ -99,19 +100,10 @@ bool AiPlayer::onAssignMember(stage::Ref* target, const std::string& memberName,
         .isHandled();
 }
 
-void AiPlayer::reportMissingMembers() const {
-    const void* members[] = {infoLabel_,          counterLabel_, counterBackground_, handSprite_,
-                             cardSpriteCollection_, finishingAnimation_, cardSprite_, avatarSprite_,
-                             moneyAvatarSprite_,  pointsLabel_,  emotionContainer_};
-    for (const void* member : members) {
-        if (member == nullptr) {
-            KX_ASSERTION_LINE(kSource, "onNodeLoaded");
-        }
-    }
-}
-
 void AiPlayer::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
-    reportMissingMembers();
+    seatparts::reportMissing({infoLabel_, counterLabel_, counterBackground_, handSprite_,
+                              cardSpriteCollection_, finishingAnimation_, cardSprite_, avatarSprite_,
+                              moneyAvatarSprite_, pointsLabel_, emotionContainer_}, kSource);
     const int seat = getPlayerIndex();
     setPositionType(PositionType::Percent);
     setPositionPercent(kSeatPositions[seat >= 0 && seat < 4 ? seat : 0]);
@@ -120,9 +112,7 @@ void AiPlayer::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
         infoLabel_->enableOutline(stage::Color4B(0, 0, 0, kInfoOutlineAlpha), kInfoOutlineWidth);
     }
     seatparts::showPart(pointsLabel_, false);
-    const bool casino = getPointMode() == PointMode::Casino;
-    seatparts::showPart(avatarSprite_, !casino);
-    seatparts::showPart(moneyAvatarSprite_, casino);
+    seatparts::showAvatarBoxFor(getPointMode(), avatarSprite_, moneyAvatarSprite_);
     if (cardSpriteCollection_ != nullptr) {
         cardSpriteCollection_->setMaxWidth(FaceUpWidthShare * stage::Director::getInstance()->getWinSize().width);
         cardSpriteCollection_->setMaxDelta(FaceUpStep);
@@ -146,7 +136,7 @@ void AiPlayer::onExit() {
 }
 
 AvatarSprite* AiPlayer::getAvatarBox() const {
-    return getPointMode() == PointMode::Casino ? moneyAvatarSprite_ : avatarSprite_;
+    return seatparts::avatarBoxFor(getPointMode(), avatarSprite_, moneyAvatarSprite_);
 }
 
 void AiPlayer::setProfile(const PlayerProfile& profile) {

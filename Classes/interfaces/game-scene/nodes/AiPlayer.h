@@ -117,7 +117,6 @@ private:
     void showStoredMoney();
     // Shows the hand face up, `first` laid out first, and lights `first`.
     void showFaceUp(const engine::core::CardCollection& hand, const engine::core::CardCollection& first);
-    void reportMissingMembers() const;
     bool isOwn(unsigned seat) const;
 
     stage::ui::Text* infoLabel_ = nullptr;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Classes/components/StoredData.h"
+#include "Classes/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "Classes/interfaces/game-scene/nodes/CardSprite.h"
 #include "Classes/interfaces/game-scene/nodes/PointsLabel.h"
 #include "Classes/services/AudioInterface.h"
@@ -26,6 +27,24 @@ unsigned storedBackStyle(const char* source) {
         return 0;
     }
     return style;
+}
+
+void reportMissing(std::initializer_list<const void*> members, const char* source) {
+    for (const void* member : members) {
+        if (member == nullptr) {
+            KX_ASSERTION_LINE(source, "onNodeLoaded");
+        }
+    }
+}
+
+AvatarSprite* avatarBoxFor(engine::thirteen::PointMode mode, AvatarSprite* plain, AvatarSprite* withMoney) {
+    return mode == engine::thirteen::PointMode::Casino ? withMoney : plain;
+}
+
+void showAvatarBoxFor(engine::thirteen::PointMode mode, AvatarSprite* plain, AvatarSprite* withMoney) {
+    const bool casino = mode == engine::thirteen::PointMode::Casino;
+    showPart(plain, !casino);
+    showPart(withMoney, casino);
 }
 
 void playSound(SoundEffect effect) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "Classes/services/SoundEffect.h"
+#include "engine/thirteen/PointMode.h"
 #include "platform/stage/Vec2.h"
 
 namespace stage {
@@ -9,6 +12,7 @@ class Node;
 
 namespace dravlon {
 
+class AvatarSprite;
 class PointsLabel;
 
 // What the user's and the computer's seat views do alike.
@@ -24,6 +28,12 @@ void showPart(Part* part, bool visible) {
         part->setVisible(visible);
     }
 }
+// One assertion line of `source` for each member that the layout left unbound.
+void reportMissing(std::initializer_list<const void*> members, const char* source);
+// A seat has a plain avatar box for a score match and one with money for a casino match.
+AvatarSprite* avatarBoxFor(engine::thirteen::PointMode mode, AvatarSprite* plain, AvatarSprite* withMoney);
+// Shows the box of the mode and hides the other.
+void showAvatarBoxFor(engine::thirteen::PointMode mode, AvatarSprite* plain, AvatarSprite* withMoney);
 // Plays the effect when the audio service is there.
 void playSound(SoundEffect effect);
 // Chips as a shown amount: beyond the range of an int, the nearest bound.

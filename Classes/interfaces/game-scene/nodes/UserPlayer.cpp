@@ -236,27 +236,16 @@ designer::MenuHandler UserPlayer::onResolveMenuItemSelector(stage::Ref* target, 
         .getSelector();
 }
 
-void UserPlayer::reportMissingMembers() const {
-    const void* members[] = {arrangeButton_,     playButton_,   passButton_,      cardSpriteCollection_,
-                             avatarSprite_,      moneyAvatarSprite_, pointsLabel_, emotionContainer_,
-                             handSprite_,        specialCombinationIndicator_, luckyStar_};
-    for (const void* member : members) {
-        if (member == nullptr) {
-            KX_ASSERTION_LINE(kSource, "onNodeLoaded");
-        }
-    }
-}
-
 void UserPlayer::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
-    reportMissingMembers();
+    seatparts::reportMissing({arrangeButton_, playButton_, passButton_, cardSpriteCollection_, avatarSprite_,
+                              moneyAvatarSprite_, pointsLabel_, emotionContainer_, handSprite_,
+                              specialCombinationIndicator_, luckyStar_}, kSource);
     if (cardSpriteCollection_ != nullptr) {
         cardSpriteCollection_->setMaxWidth(HandWidth);
         cardSpriteCollection_->setMaxDelta(HandStep);
     }
     seatparts::showPart(pointsLabel_, false);
-    const bool casino = getPointMode() == PointMode::Casino;
-    seatparts::showPart(avatarSprite_, !casino);
-    seatparts::showPart(moneyAvatarSprite_, casino);
+    seatparts::showAvatarBoxFor(getPointMode(), avatarSprite_, moneyAvatarSprite_);
     seatparts::showPart(handSprite_, false);
     if (arrangeButton_ != nullptr && arrangeButton_->getTitleRenderer() != nullptr) {
         arrangeButton_->getTitleRenderer()->setMaxLineWidth(ArrangeTitleWidth);
@@ -458,7 +447,7 @@ void UserPlayer::updateCardSpriteCollection(const CardCollection& hand) {
 }
 
 AvatarSprite* UserPlayer::getAvatarBox() const {
-    return getPointMode() == PointMode::Casino ? moneyAvatarSprite_ : avatarSprite_;
+    return seatparts::avatarBoxFor(getPointMode(), avatarSprite_, moneyAvatarSprite_);
 }
 
 void UserPlayer::updatePlayingState(bool myTurn, const CardCollection& selected) {

@@ -168,7 +168,6 @@ private:
     void showEmotion(const Emotion& emotion);
     bool isOwn(unsigned seat) const;
     bool isDemoGame() const;
-    void reportMissingMembers() const;
 
     stage::ui::Button* arrangeButton_ = nullptr;
     stage::ui::Button* playButton_ = nullptr;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Classes/common/InfoDialog.h"
 #include "Classes/components/StoredData.h"
 #include "Classes/interfaces/game-scene/nodes/AvatarSprite.h"
 #include "Classes/interfaces/game-scene/nodes/TutorialManager.h"
 #include "engine/thirteen/StateEvents.h"
 #include "libraries/kx-library/KXDataInfo.h"
+#include "libraries/kx-library/KXDialogManager.h"
 #include "platform/stage/ui/Button.h"
 #include "tests/Classes/interfaces/game-scene/nodes/TableFixture.h"
 
@@ -244,6 +246,30 @@ TEST_F(UserPlayerTest, InTheDemonstrationDealASwipeSelectsOnlyTheCardsTheTutoria
     swipe(row);
     EXPECT_FALSE(user->getSelectedCardCollection().isEmpty());
     EXPECT_TRUE(allowed.contains(user->getSelectedCardCollection())) << "only the step's cards";
+    TutorialManager::getInstance()->setUserPlayer(nullptr);
+}
+
+TEST_F(UserPlayerTest, APassWithAnEmptyHandViewShowsTheMarkWithoutAMiddleCard) {
+    dealAndSettle();
+    user->updateCardSpriteCollection(CardCollection());
+    manager().getEventDispatcher().dispatchEvent(engine::thirteen::PlayerPassedEvent(0u, CardCollection()));
+    EXPECT_TRUE(user->getPassedMark()->isVisible());
+}
+
+TEST_F(UserPlayerTest, TheEndOfTheDemonstrationDealGoesBackToTheMenusFromItsMessageBox) {
+    store.put(DataId::DemoGame, "1");
+    dealAndSettle();
+    int opened = 0;
+    user->setHomeSceneOpener([&opened] { ++opened; });
+    manager().getEventDispatcher().dispatchEvent(
+        engine::thirteen::PlayerFinishedEvent(2u, engine::thirteen::PlayerRanking::First, engine::thirteen::InstantWin::None,
+                                              CardCollection()));
+    frames(2);
+    auto* box = dynamic_cast<InfoDialog*>(kx::dialog::DialogManager::getInstance()->getTopDialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getButtonCount(), 1u);
+    box->onButtonPressed(0);
+    EXPECT_EQ(opened, 1);
     TutorialManager::getInstance()->setUserPlayer(nullptr);
 }
 
