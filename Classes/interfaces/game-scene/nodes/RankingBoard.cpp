@@ -168,6 +168,13 @@ bool RankingBoard::onAssignMember(stage::Ref* target, const std::string& memberN
 void RankingBoard::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
     for (unsigned index = 0; index < RowCount; ++index) {
         rows_[index] = members_[index];
+        // A part the file does not hold at all was never offered to the binder.
+        if (rows_[index] == nullptr) {
+            KX_ASSERTION_LINE(kSource, "onNodeLoaded");
+        }
+    }
+    if (goalText_ == nullptr) {
+        KX_ASSERTION_LINE(kSource, "onNodeLoaded");
     }
     updateGoalText();
 }

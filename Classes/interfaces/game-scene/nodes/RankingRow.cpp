@@ -193,6 +193,13 @@ bool RankingRow::onAssignMember(stage::Ref* target, const std::string& memberNam
 }
 
 void RankingRow::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
+    // A part the file does not hold at all was never offered to the binder.
+    for (const void* part : {static_cast<const void*>(nameLabel_), static_cast<const void*>(totalPointsLabel_),
+                             static_cast<const void*>(changedPointsLabel_), static_cast<const void*>(backgroundSprite_)}) {
+        if (part == nullptr) {
+            KX_ASSERTION_LINE(kSource, "onNodeLoaded");
+        }
+    }
     updateBackground();
 }
 
