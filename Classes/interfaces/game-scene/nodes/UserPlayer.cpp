@@ -81,16 +81,7 @@ constexpr signed char kCrossPoint = -2;
 constexpr const char* kCompleteKey = "tutorial_complete";
 constexpr const char* kOkKey = "info_dialog_ok";
 
-bool holdsSpecialCombination(const CardCollection& hand) {
-    bool found = false;
-    const engine::thirteen::Generator generator(hand);
-    generator.findFoaks([&](const CardCollection&) { found = true; }, engine::thirteen::find_optimized_tag{});
-    generator.findDoubleSequences([&](const CardCollection&) { found = true; },
-                                  engine::thirteen::getDefaultDoubleSequencePredicate(),
-                                  engine::thirteen::find_optimized_tag{});
-    return found;
-}
-
+// The cards of the hand's four of a kinds and double sequences.
 CardCollection specialCombinationCards(const CardCollection& hand) {
     CardCollection cards;
     const engine::thirteen::Generator generator(hand);
@@ -106,7 +97,7 @@ bool isBombMove(const CardCollection& cards) {
 }
 
 // Whether the move is one that the automatic selection takes against that set to beat.
-bool choppes(const CardCollection& move, const CardCollection& winning) {
+bool chops(const CardCollection& move, const CardCollection& winning) {
     const bool doubleSequence = Checker::isDoubleSequence(move);
     const bool foak = Checker::isFourOfAKind(move);
     const bool longDoubleSequence = doubleSequence && move.size() == 8;
@@ -426,7 +417,7 @@ void UserPlayer::selectAutomaticChop(const CardCollection& winning) {
     }
     for (const Action& move : moves) {
         const CardCollection cards = move.getCollection();
-        if (cards.isEmpty() || !choppes(cards, winning)) {
+        if (cards.isEmpty() || !chops(cards, winning)) {
             continue;
         }
         for (CardSprite* sprite : getHandCardSprites()) {
@@ -558,7 +549,7 @@ void UserPlayer::updateActionIndicator(bool show) {
 }
 
 void UserPlayer::updateSpecialCombinationIndicator(const CardCollection& hand) {
-    seatparts::showPart(specialCombinationIndicator_, !hand.isEmpty() && holdsSpecialCombination(hand));
+    seatparts::showPart(specialCombinationIndicator_, !specialCombinationCards(hand).isEmpty());
 }
 
 void UserPlayer::updateSpecialCombinationIndicatorAnimation(const CardCollection& hand, const CardCollection& winning) {

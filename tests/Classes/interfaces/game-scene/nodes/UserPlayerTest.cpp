@@ -15,6 +15,7 @@
 namespace dravlon {
 namespace {
 
+using engine::core::Card;
 using engine::core::CardCollection;
 using testing::cards;
 using testing::TableFixture;
@@ -271,6 +272,36 @@ TEST_F(UserPlayerTest, TheEndOfTheDemonstrationDealGoesBackToTheMenusFromItsMess
     box->onButtonPressed(0);
     EXPECT_EQ(opened, 1);
     TutorialManager::getInstance()->setUserPlayer(nullptr);
+}
+
+TEST_F(UserPlayerTest, ASingleTwoToBeatSelectsTheUsersRunOfThreePairsAtTheStartOfItsTurn) {
+    // The user holds three pairs in a row; seat 1 the Two of spades; seat 3 the Three of spades.
+    const CardCollection user0 = cards("3c 3d 4s 4c 5s 5c 6h 8s 9s 10s Js Qs Kh");
+    engine::thirteen::Hands hands{user0, cards("2s"), CardCollection(), cards("3s")};
+    for (unsigned code = 0, seat = 1; code < 52; ++code) {
+        const Card card(code);
+        if (user0.contains(card) || card == cards("2s").lowest() || card == cards("3s").lowest()) {
+            continue;
+        }
+        while (hands[seat].size() == 13) {
+            seat = seat % 3 + 1;
+        }
+        hands[seat].insert(card);
+        seat = seat % 3 + 1;
+    }
+    startDeal(hands);
+    seconds(6.2f);
+    frames(2);
+    ASSERT_EQ(state().getNextPlayerIndex(), 3);
+    for (const char* move : {"3s", "6h", "2s", "", ""}) {
+        *move == '\0' ? pass() : play(move);
+        frame();
+    }
+    ASSERT_TRUE(user->isMyTurn());
+    EXPECT_EQ(user->getSelectedCardCollection(), cards("3c 3d 4s 4c 5s 5c"));
+    EXPECT_TRUE(user->getPlayButton()->isEnabled());
+    EXPECT_TRUE(user->getSpecialCombinationIndicator()->isVisible());
+    EXPECT_EQ(user->getSpecialCombinationIndicator()->getNumberOfRunningActions(), 2u) << "it may chop";
 }
 
 } // namespace
