@@ -29,6 +29,7 @@
 #include "platform/stage/gl/Sprite.h"
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/interfaces/game-scene/FakeAds.h"
+#include "tests/Classes/interfaces/game-scene/TableDefaults.h"
 #include "tests/Classes/interfaces/game-scene/TableDoubles.h"
 #include "tests/Classes/interfaces/game-scene/nodes/RankingFixture.h"
 #include "tests/engine/CardText.h"
@@ -65,17 +66,8 @@ public:
 class GameSceneTest : public BuiltResourcesFixture {
 protected:
     GameSceneTest() {
-        for (const auto& [id, value] : std::vector<std::pair<unsigned, const char*>>{
-                 {DataId::DemoGame, "0"}, {DataId::LuckyStar, "0"}, {DataId::GoalChoice, "1"},
-                 {DataId::Difficulty, "3"}, {DataId::BettingLevel, "0"}, {DataId::Avatar, "0"},
-                 {DataId::VipStars, "0"}, {DataId::CasinoGameInProgress, "0"}, {DataId::Wins, "0"},
-                 {DataId::Losses, "0"}, {DataId::InstantWins, "0"}, {DataId::ChoppedTwos, "0"},
-                 {DataId::AppRateChoice, "0"}, {DataId::LaunchesSinceUpdate, "3"},
-                 {DataId::AppRateReferenceTime, "0"}, {DataId::ShowRemainingCards, "1"}}) {
-            store.put(id, value);
-        }
-        for (unsigned seat = 0; seat < 4; ++seat) {
-            kx::set<data::Money>(100000, seat);
+        for (const auto& [key, value] : testing::tableDefaults()) {
+            store.values[key] = value;
         }
         ServiceLocator::registerAds(std::make_unique<testing::FakeAds>(ads));
         AppRateManager::getInstance().setClock([] { return 10LL * 86400; });
