@@ -1,6 +1,7 @@
 #include "Classes/interfaces/game-scene/GameScene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -34,6 +35,7 @@
 #include "engine/thirteen/State.h"
 #include "engine/thirteen/StateEvents.h"
 #include "engine/thirteen/ThirteenController.h"
+#include "libraries/kx-library/KXAssert.h"
 #include "libraries/kx-library/KXBackButtonComponent.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "platform/stage/CallFunc.h"
@@ -431,6 +433,11 @@ void GameScene::onEnter() {
 
 void GameScene::onEnterTransitionDidFinish() {
     Widget::onEnterTransitionDidFinish();
+    // A layout without its seats, table centre or driver cannot deal; it is reported instead.
+    if (!hasAllParts()) {
+        KX_ASSERTION_LINE(kSource, "onEnterTransitionDidFinish");
+        return;
+    }
     if (newGame_) {
         start();
     } else {
@@ -469,6 +476,11 @@ void GameScene::pause() {
 
 // Designer
 
+bool GameScene::hasAllParts() const {
+    const bool seats = std::all_of(std::begin(players_), std::end(players_), [](CardPlayer* each) { return each != nullptr; });
+    return seats && controlPanel_ != nullptr && deck_ != nullptr && userController_ != nullptr && rankingBoard_ != nullptr;
+}
+
 void GameScene::wireControlPanel() {
     controlPanel_->setDeck(deck_);
     controlPanel_->setUser(userController_);
@@ -477,12 +489,14 @@ void GameScene::wireControlPanel() {
     }
     controlPanel_->setRankingBoard(rankingBoard_);
     for (unsigned row = 0; row < RankingBoard::RowCount; ++row) {
-        controlPanel_->addRankingRow(rankingBoard_ != nullptr ? rankingBoard_->getRow(row) : nullptr);
+        if (RankingRowProtocol* each = rankingBoard_->getRow(row)) {
+            controlPanel_->addRankingRow(each);
+        }
     }
 }
 
 void GameScene::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
-    if (controlPanel_ != nullptr) {
+    if (hasAllParts()) {
         wireControlPanel();
     }
     for (stage::Node* hidden : {static_cast<stage::Node*>(luckyStarButton_), static_cast<stage::Node*>(fastPlayButton_),

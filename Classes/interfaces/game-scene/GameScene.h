@@ -137,6 +137,7 @@ protected:
     GameScene(bool newGame, engine::thirteen::PointMode mode);
 
 private:
+    bool hasAllParts() const;
     void wireControlPanel();
     void installController();
     void newGame();

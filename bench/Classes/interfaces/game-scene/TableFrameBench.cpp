@@ -18,7 +18,7 @@
 #include "platform/stage/gl/GLView.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
 #include "tests/Classes/common/MemoryStore.h"
-#include "tests/Classes/interfaces/game-scene/TableDefaults.h"
+#include "tests/Classes/common/TableDefaults.h"
 
 namespace {
 

@@ -29,7 +29,6 @@
 #include "platform/stage/gl/Sprite.h"
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/interfaces/game-scene/FakeAds.h"
-#include "tests/Classes/interfaces/game-scene/TableDefaults.h"
 #include "tests/Classes/interfaces/game-scene/TableDoubles.h"
 #include "tests/Classes/interfaces/game-scene/nodes/RankingFixture.h"
 #include "tests/engine/CardText.h"
@@ -66,9 +65,6 @@ public:
 class GameSceneTest : public BuiltResourcesFixture {
 protected:
     GameSceneTest() {
-        for (const auto& [key, value] : testing::tableDefaults()) {
-            store.values[key] = value;
-        }
         ServiceLocator::registerAds(std::make_unique<testing::FakeAds>(ads));
         AppRateManager::getInstance().setClock([] { return 10LL * 86400; });
         AppRateManager::getInstance().setDialogOpener([this] { ++ratingPrompts; });

@@ -8,8 +8,9 @@
 
 namespace dravlon::testing {
 
-// What the save file answers for the data a table reads before anything stored them: Vietnamese,
-// no tutorial, difficulty 3, the lowest stake, sounds off and the user with 100000 chips.
+// What the save file answers for the data a table reads before anything stored them (Vietnamese,
+// no tutorial, difficulty 3, the lowest stake, no statistics), except that sounds are off and
+// every seat has 100000 chips. A screen that opens the table needs them.
 inline MemoryStore::Entries tableDefaults() {
     MemoryStore::Entries entries;
     const std::pair<unsigned, const char*> values[] = {
