@@ -361,5 +361,36 @@ TEST_F(GameSceneTest, LeavingRemovesOnlyTheControllerTheTableInstalled) {
     EXPECT_GT(ads.bannerHides, 0);
 }
 
+GameScene* runningTable() {
+    stage::Scene* running = stage::Director::getInstance()->getRunningScene();
+    if (running == nullptr || running->getChildrenCount() != 1) {
+        return nullptr;
+    }
+    return dynamic_cast<GameScene*>(running->getChildren()[0]);
+}
+
+// The stake button and the tutorial open a table from a table: through every frame of the fade
+// a controller is installed, and once the new table runs, the controller is its own.
+TEST_F(GameSceneTest, ATableOpenedFromATableKeepsItsControllerThroughTheTransition) {
+    GameScene::openScene(true, PointMode::Casino);
+    kit.stepSeconds(GameScene::FadeDuration + 0.2f);
+    stage::RefPtr<GameScene> first(runningTable());
+    ASSERT_TRUE(first);
+    ASSERT_NE(manager().getController(), nullptr);
+    EXPECT_EQ(manager().getController(), first->getInstalledController());
+
+    GameScene::openScene(true, PointMode::Score);
+    for (int frame = 0; frame < 60; ++frame) {
+        kit.step();
+        EXPECT_NE(manager().getController(), nullptr) << "frame " << frame;
+    }
+    GameScene* second = runningTable();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.get());
+    EXPECT_EQ(first->getInstalledController(), nullptr) << "the first table has left";
+    EXPECT_EQ(manager().getController(), second->getInstalledController());
+    EXPECT_NE(manager().getController(), nullptr);
+}
+
 } // namespace
 } // namespace dravlon
