@@ -27,7 +27,9 @@
 #include "Classes/interfaces/game-scene/nodes/RankingBoard.h"
 #include "Classes/interfaces/game-scene/nodes/RankingRow.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/StatisticsDialog.h"
+#include "Classes/interfaces/settings-scene/SettingsDialog.h"
 #include "Classes/services/ServiceLocator.h"
 #include "engine/core/CardList.h"
 #include "engine/core/ControllerManager.h"
@@ -195,7 +197,12 @@ void GameScene::onBackButtonPressed() {
 
 void GameScene::onChangeButtonPressed() {}
 
-void GameScene::onSettingButtonPressed() { DialogHelpers::playClickSound(); }
+void GameScene::onSettingButtonPressed() {
+    DialogHelpers::playClickSound();
+    if (SettingsDialog* dialog = SettingsDialog::openNode()) {
+        dialog->show(kx::dialog::Dialog::TopLevel);
+    }
+}
 
 void GameScene::onFastPlayButtonPressed() {
     DialogHelpers::playClickSound();
@@ -257,7 +264,12 @@ void GameScene::onContinueButtonPressed() {
     restart();
 }
 
-void GameScene::onBettingButtonPressed() { DialogHelpers::playClickSound(); }
+void GameScene::onBettingButtonPressed() {
+    DialogHelpers::playClickSound();
+    if (BettingDialog* dialog = BettingDialog::openNode(true)) {
+        dialog->show(kx::dialog::Dialog::TopLevel);
+    }
+}
 
 void GameScene::onGameOverButtonPressed() {
     DialogHelpers::playClickSound();

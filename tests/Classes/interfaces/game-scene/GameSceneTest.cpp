@@ -12,6 +12,9 @@
 #include "Classes/common/MultilingualDelegate.h"
 #include "Classes/components/StoredData.h"
 #include "Classes/interfaces/game-scene/ControlPanel.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
+#include "Classes/interfaces/home-scene/layer/StatisticsDialog.h"
+#include "Classes/interfaces/settings-scene/SettingsDialog.h"
 #include "Classes/services/ServiceLocator.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/thirteen/StateEvents.h"
@@ -390,6 +393,35 @@ TEST_F(GameSceneTest, ATableOpenedFromATableKeepsItsControllerThroughTheTransiti
     EXPECT_EQ(first->getInstalledController(), nullptr) << "the first table has left";
     EXPECT_EQ(manager().getController(), second->getInstalledController());
     EXPECT_NE(manager().getController(), nullptr);
+}
+
+TEST_F(GameSceneTest, TheSettingsStakesAndStatisticsButtonsOpenTheirDialogsAtTheTopWithAClick) {
+    build(PointMode::Casino);
+    settle();
+    struct Case {
+        const char* what;
+        void (GameScene::*press)();
+        bool (*isIt)(kx::dialog::Dialog*);
+    };
+    const Case cases[] = {
+        {"settings", &GameScene::onSettingButtonPressed,
+         [](kx::dialog::Dialog* d) { return dynamic_cast<SettingsDialog*>(d) != nullptr; }},
+        {"stakes", &GameScene::onBettingButtonPressed,
+         [](kx::dialog::Dialog* d) { return dynamic_cast<BettingDialog*>(d) != nullptr; }},
+        {"statistics", &GameScene::onStatisticsButtonPressed,
+         [](kx::dialog::Dialog* d) { return dynamic_cast<StatisticsDialog*>(d) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        played.clear();
+        (table.get()->*c.press)();
+        kit.stepSeconds(0.5f);
+        kx::dialog::Dialog* top = kx::dialog::DialogManager::getInstance()->getTopDialog();
+        ASSERT_NE(top, nullptr) << c.what;
+        EXPECT_TRUE(c.isIt(top)) << c.what;
+        EXPECT_EQ(played, std::vector<SoundEffect>{SoundEffect::ButtonClick}) << c.what;
+        top->hide();
+        kit.stepSeconds(0.5f);
+    }
 }
 
 } // namespace
