@@ -69,12 +69,6 @@ constexpr int kBannerActionTag = 0xba7e;
 
 engine::core::ControllerManager& manager() { return engine::core::ControllerManager::getInstance(); }
 
-long long chosenStake() {
-    const auto stakes = getBettingMoneys();
-    const unsigned level = kx::get<data::BettingLevel>();
-    return level < stakes.size() ? stakes[level] : stakes.front();
-}
-
 void setShown(stage::Node* node, bool shown) {
     if (node != nullptr) {
         node->setVisible(shown);
@@ -404,7 +398,7 @@ void GameScene::gameOver() {
                 money = stored;
             },
             0U);
-        if (money < chosenStake()) {
+        if (money < ControlPanel::getChosenStake()) {
             setShown(gameOverSprite_, true);
             showAfter(gameOverButton_, GameOverButtonDelay);
         } else {
@@ -477,7 +471,7 @@ void GameScene::resume() {
         rankingBoard_->setVisible(mode_ == PointMode::Score && !kx::get<data::DemoGame>());
     }
     if (mode_ == PointMode::Casino && bettingLabel_ != nullptr) {
-        bettingLabel_->setString(formatMoney(chosenStake(), false));
+        bettingLabel_->setString(formatMoney(ControlPanel::getChosenStake(), false));
     }
 }
 

@@ -79,9 +79,9 @@ class MidDealTable {
   dravlon::GameScene* table_ = nullptr;
 };
 
-// The engine thread's share of a frame: input, actions, the driver's update and the scheduler,
-// and issuing the draw calls, timed without waiting for the GPU.
-void EngineThreadFrame(benchmark::State& state) {
+// Runs one frame per iteration; with `engineThreadOnly` the time stops before the GPU finishes
+// the frame, else it includes it.
+void RunFrames(benchmark::State& state, bool engineThreadOnly) {
   MidDealTable table;
   if (!table.ready()) {
     state.SkipWithError("no OpenGL ES 2 context or no table layout");
@@ -91,30 +91,21 @@ void EngineThreadFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     table.director()->stepFrame(kFrame);
-    const auto stop = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-    state.PauseTiming();
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);  // the GPU's share stays out of the timing
-    state.ResumeTiming();
+    const auto issued = std::chrono::steady_clock::now();
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);  // waits for the frame
+    const auto finished = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>((engineThreadOnly ? issued : finished) - start).count());
   }
   benchmark::DoNotOptimize(pixel[0]);
 }
+
+// The engine thread's share of a frame: input, actions, the driver's update and the scheduler,
+// and issuing the draw calls.
+void EngineThreadFrame(benchmark::State& state) { RunFrames(state, true); }
 BENCHMARK(EngineThreadFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // The whole frame, finished on the GPU.
-void WholeFrame(benchmark::State& state) {
-  MidDealTable table;
-  if (!table.ready()) {
-    state.SkipWithError("no OpenGL ES 2 context or no table layout");
-    return;
-  }
-  unsigned char pixel[4];
-  for (auto _ : state) {
-    table.director()->stepFrame(kFrame);
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);  // waits for the frame
-    benchmark::DoNotOptimize(pixel[0]);
-  }
-}
-BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->DisplayAggregatesOnly(true);
+void WholeFrame(benchmark::State& state) { RunFrames(state, false); }
+BENCHMARK(WholeFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Repetitions(5)->DisplayAggregatesOnly(true);
 
 }  // namespace
