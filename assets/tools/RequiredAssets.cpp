@@ -92,6 +92,12 @@ std::vector<Requirement> requiredByCode() {
     for (const char* app : {"phom", "mau_binh", "co_tuong", "xi_to"}) {
         add(list, "text", std::string("cross_promotion_") + app);
     }
+    // The seats' pictures that the code names: the user's Play and Pass buttons in both
+    // languages, the arrow at the button to press, the computer seats' card-count plates.
+    for (const char* frame : {"btn-play-vi.png", "btn-play-en.png", "btn-pass-vi.png", "btn-pass-en.png",
+                              "indicator-arrow.png", "number-bg-classic.png", "number-bg-royal.png"}) {
+        add(list, "frame", frame);
+    }
     // The settings' on/off switches and the flags of the language button.
     for (const char* part : {"mask", "on", "off", "button"}) add(list, "frame", std::string("switch-") + part + ".png");
     for (const char* flag : {"vi", "en"}) add(list, "frame", std::string("flag-") + flag + ".png");
