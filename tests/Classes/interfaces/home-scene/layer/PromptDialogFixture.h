@@ -23,6 +23,16 @@ protected:
         AppRateManager::getInstance().setDialogOpener(nullptr);
     }
 
+    // Two quick taps, `framesApart` frames apart (0: both in one frame), then the frames that
+    // a hiding dialog needs to be gone.
+    void tapTwice(const stage::Node* node, int framesApart) {
+        const stage::Vec2 point = node->getParent()->convertToWorldSpace(node->getPosition());
+        kit.tap(point);
+        kit.step(framesApart);
+        kit.tap(point);
+        kit.step(3);
+    }
+
     long long now = 1'700'000'000;
 };
 
