@@ -198,7 +198,7 @@ TEST_F(NotifyDialogTest, TryWithoutALinkOpensNothing) {
 }
 
 TEST_F(NotifyDialogTest, AnEmptyServerTextKeepsTheDefaultText) {
-    stage::RefPtr<NotifyDialog> dialog = open({}, std::string());
+    stage::RefPtr<NotifyDialog> dialog = open(false, std::string());
     ASSERT_NE(dialog.get(), nullptr);
     EXPECT_TRUE(dialog->getMultilingualDescription()->isVisible());
     EXPECT_FALSE(dialog->getDescriptionLabel()->isVisible());

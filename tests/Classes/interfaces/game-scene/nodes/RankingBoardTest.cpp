@@ -78,6 +78,7 @@ TEST_F(RankingBoardTest, PartsMissingFromTheFileWriteTheAssertionLine) {
         RankingRow* each = RankingRow::create();
         each->setName(name);
         partial->addChild(each);
+        partial->onAssignMember(partial.get(), name, each);  // as the reader offers the parts it holds
     }
     partial->onNodeLoaded(partial.get(), nullptr);
     EXPECT_NE(partial->getRow(2), nullptr);

@@ -88,10 +88,12 @@ TEST_F(RankingRowTest, APartMissingFromTheFileWritesTheAssertionLine) {
     MultilingualLabel* name = MultilingualLabel::create();
     name->setName("nameLabel");
     partial->addChild(name);
+    partial->onAssignMember(partial.get(), "nameLabel", name);  // as the reader offers the parts it holds
     for (const char* label : {"totalPointsLabel", "changedPointsLabel"}) {
         stage::ui::Text* text = stage::ui::Text::create();
         text->setName(label);
         partial->addChild(text);
+        partial->onAssignMember(partial.get(), label, text);
     }
     partial->onNodeLoaded(partial.get(), nullptr);
     EXPECT_EQ(partial->getNameLabel(), name);

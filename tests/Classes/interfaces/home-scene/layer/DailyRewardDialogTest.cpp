@@ -199,7 +199,7 @@ TEST_F(DailyRewardDialogTest, ClosingWithoutClaimingKeepsEverythingButTheFirstTi
         // Never claimed: offered again next time, whatever the stored last-claim time.
         dialog = tryShow();
         ASSERT_NE(dialog.get(), nullptr);
-        expectClaimable(dialog.get(), "50K CHIP");
+        expectClaimable(dialog.get(), "50K chip");
         dialog->hide();
         kit.step(3);
     }
