@@ -7,7 +7,12 @@
 #include <filesystem>
 #include <thread>
 
+#include <spawn.h>
+#include <unistd.h>
+#include <sys/wait.h>
+
 #include "host/desktop/DesktopKeyboard.h"
+#include "host/desktop/InputScript.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/Log.h"
@@ -20,7 +25,7 @@ namespace {
 void printUsage() {
   std::fprintf(stderr,
                "usage: dravlon_desktop [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]"
-               " [--resources DIR]\n");
+               " [--resources DIR] [--input FILE] [--verify-url URL]\n");
 }
 
 std::string asFolder(std::string path) {
@@ -38,6 +43,24 @@ void stepFrame(stage::Director* director, float dt, const std::string& screensho
     });
   }
   director->stepFrame(dt);
+}
+
+// Hands a link to the desktop's opener, when there is one on the path.
+bool openWithDesktop(const std::string& url) {
+  pid_t child = 0;
+  char opener[] = "xdg-open";
+  std::string link = url;
+  char* arguments[] = {opener, link.data(), nullptr};
+  if (posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ) != 0) return false;
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void installUrlHandler(bool headless) {
+  stage::Application::setUrlHandler([headless](const std::string& url) {
+    stage::Log::printf(stage::Log::Info, "desktop: open %s", url.c_str());
+    return !headless && openWithDesktop(url);
+  });
 }
 
 }  // namespace
@@ -63,6 +86,8 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& options) {
     } else if (argument == "--screenshot" && value(options.screenshot)) {
     } else if (argument == "--data-dir" && value(options.dataDirectory)) {
     } else if (argument == "--resources" && value(options.resources)) {
+    } else if (argument == "--input" && value(options.input)) {
+    } else if (argument == "--verify-url" && value(options.verifyUrl)) {
     } else {
       printUsage();
       return false;
@@ -91,9 +116,19 @@ int runDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
   if (!options.resources.empty())
     files->setDefaultResourceRootPath(asFolder(std::filesystem::absolute(options.resources).lexically_normal()));
 
+  InputScript script;
+  if (!options.input.empty()) {
+    std::string error;
+    if (!InputScript::load(options.input, script, error)) {
+      std::fprintf(stderr, "dravlon_desktop: %s\n", error.c_str());
+      return 2;
+    }
+  }
   if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is opened offscreen
+  installUrlHandler(options.headless);
   std::shared_ptr<void> hostSide = hooks.startHostSide ? hooks.startHostSide(data) : nullptr;
-  std::unique_ptr<stage::Application> app = hooks.createApplication();
+  std::unique_ptr<stage::Application> owned = hooks.createApplication ? hooks.createApplication() : nullptr;
+  stage::Application* app = owned != nullptr ? owned.get() : stage::Application::getInstance();
   if (app == nullptr) return 1;
   app->configureSurface();
   stage::GLView::installFactory(stage::Size(float(options.width), float(options.height)), options.headless);
@@ -110,6 +145,8 @@ int runDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
   auto next = std::chrono::steady_clock::now();
   while (!director->isEnded() && (options.frames < 0 || frames < options.frames)) {
     auto* view = dynamic_cast<stage::GLView*>(director->getView());
+    if (!options.input.empty() && director->isAnimating() && !script.beforeFrame(view, director->getAnimationInterval()))
+      break;
     if (view != nullptr) {
       for (const stage::SurfaceEvent& event : view->pollEvents()) {
         if (event.kind == stage::SurfaceEvent::Kind::Quit) {
@@ -140,9 +177,13 @@ int runDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
     }
   }
   keyboard.reset();
-  app.reset();
+  owned.reset();
+  // The app's dialog stacks hold the director's scenes and timers: they go first.
+  if (hooks.beforeDirectorEnds) hooks.beforeDirectorEnds();
   stage::Director::destroyInstance();
   hostSide.reset();
+  stage::Application::setUrlHandler(nullptr);
+  if (!script.failures().empty()) return 1;
   if (!options.screenshot.empty() && !saved) {
     std::fprintf(stderr, "dravlon_desktop: no screenshot was taken (--frames must be given with --screenshot)\n");
     return 1;

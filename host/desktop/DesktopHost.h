@@ -14,6 +14,8 @@ struct DesktopOptions {
   std::string screenshot;     // --screenshot FILE: the last frame as a PNG
   std::string dataDirectory;  // --data-dir DIR: the writable directory
   std::string resources;      // --resources DIR: where the search paths start
+  std::string input;          // --input FILE: a session to replay (see InputScript)
+  std::string verifyUrl;      // --verify-url URL: the web service the app asks at launch
   int width = 960;            // frame size in pixels
   int height = 640;
 };
@@ -23,7 +25,10 @@ struct DesktopOptions {
 // writable directory and keeps whatever it returns alive until the program ends).
 struct DesktopHooks {
   std::function<std::shared_ptr<void>(const std::string& dataDirectory)> startHostSide;
+  // The app object; when there is no such hook, the one the app's start-up entry made.
   std::function<std::unique_ptr<stage::Application>()> createApplication;
+  // Runs before the director ends, to let go of what the app keeps of its scenes.
+  std::function<void()> beforeDirectorEnds;
 };
 
 // Reads the command line; false (with a message on standard error) when it is wrong.
@@ -34,7 +39,8 @@ std::string defaultDataDirectory();
 
 // Runs the app's lifecycle on this thread: surface attributes, launch, then the frame loop at
 // the app's interval (minimise and restore are background and foreground; the mouse is the
-// touch, Escape the back key). Returns the program's exit code.
+// touch, Escape the back key; an input script replays its session). Links the app opens are
+// logged and handed to the desktop's opener in a window. Returns the program's exit code.
 int runDesktop(const DesktopOptions& options, const DesktopHooks& hooks);
 
 }  // namespace host

@@ -1,33 +1,53 @@
-#include "host/desktop/DemoApplication.h"
+#include <string>
+#include <vector>
+
+#include "Classes/NativeStartUp.h"
+#include "Classes/components/web/WebService.h"
 #include "host/desktop/DesktopHost.h"
+#include "libraries/kx-library/KXDialogManager.h"
 
 #if DRAVLON_JAVA_HOST
 #include "host/desktop/DesktopPlatformHost.h"
 #include "host/java/JavaHost.h"
-#include "libraries/kx-library/core/KXJniUtils.h"
 #include "platform/plugin/ProtocolPlatform.h"
 #endif
 
-// The desktop program. Until the app exists it runs the demonstration. The app's start-up
-// will go here: `startHostSide` starts the host's Java half (host::startJavaHost of host/java,
-// handing its environment to the app's native start-up entry) and `createApplication` returns
-// the app object that entry made.
+#if DRAVLON_JAVA_HOST
+namespace {
+
+// The host's Java half only answers a few calls: a small heap, the serial collector, the
+// shared class archive and the quick compiler keep its start and its memory small.
+std::vector<std::string> smallHostOptions() {
+  return {"-Xms8m", "-Xmx48m", "-XX:+UseSerialGC", "-Xshare:auto", "-XX:TieredStopAtLevel=1",
+          "-XX:ReservedCodeCacheSize=16m", "-XX:MaxMetaspaceSize=48m", "-Xss512k"};
+}
+
+}  // namespace
+#endif
+
+// The desktop program: the host's Java half starts as the phone's activity would, hands its
+// environment to the app's native start-up entry, and the engine's loop runs the app.
 int main(int argc, char** argv) {
   host::DesktopOptions options;
   if (!host::parseDesktopOptions(argc, argv, options)) return 2;
+  if (!options.verifyUrl.empty()) dravlon::WebService::setBaseUrl(options.verifyUrl);
   host::DesktopHooks hooks;
 #if DRAVLON_JAVA_HOST
   hooks.startHostSide = [](const std::string& dataDirectory) -> std::shared_ptr<void> {
-    // Until the app's start-up entry exists, the machine goes to the support library as that
-    // entry will hand it over.
-    return host::startJavaHost({dataDirectory, {}, {}}, [](JNIEnv* env) {
-      JavaVM* vm = nullptr;
-      env->GetJavaVM(&vm);
-      kx::core::JniUtils::setVm(vm);
+    std::shared_ptr<void> machine = host::startJavaHost({dataDirectory, {}, smallHostOptions()}, [](JNIEnv* env) {
       stage::plugin::ProtocolPlatform::setHost(std::make_shared<host::DesktopPlatformHost>());
+      dravlon_native_start_up(env);
     });
+    // Without the Java half the app still runs; it only loses what the host answers.
+    if (machine == nullptr) dravlon_native_start_up(nullptr);
+    return machine;
+  };
+#else
+  hooks.startHostSide = [](const std::string&) -> std::shared_ptr<void> {
+    dravlon_native_start_up(nullptr);
+    return nullptr;
   };
 #endif
-  hooks.createApplication = [] { return std::make_unique<host::DemoApplication>(); };
+  hooks.beforeDirectorEnds = [] { kx::dialog::DialogManager::destroyInstance(); };
   return host::runDesktop(options, hooks);
 }

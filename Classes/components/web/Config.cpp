@@ -4,7 +4,9 @@
 
 #include "Classes/common/JSONUtils.h"
 #include "Classes/components/web/JniHostIdentity.h"
+#include "platform/stage/Director.h"
 #include "platform/stage/Value.h"
+#include "platform/stage/View.h"
 
 namespace dravlon {
 
@@ -62,6 +64,21 @@ Config* Config::getInstance() {
         config->versionCode_ = "1.0";
     });
     return config;
+}
+
+const stage::Size& Config::getDesignResolution() {
+    static const stage::Size resolution(480, 320);
+    return resolution;
+}
+
+int Config::getScreenSize() {
+    return 2;
+}
+
+ResourcesPackage Config::getResourcesPackage() {
+    const stage::View* view = stage::Director::getInstance()->getView();
+    const stage::Size frame = view != nullptr ? view->getFrameSize() : getDesignResolution();
+    return chooseResourcesPackage(getScreenSize(), frame, getDesignResolution());
 }
 
 Config::Config() : identity_(std::make_unique<JniHostIdentity>()) {}

@@ -5,6 +5,8 @@
 
 #include "Classes/components/web/AppVersion.h"
 #include "Classes/components/web/HostIdentity.h"
+#include "Classes/components/web/ResourcesPackage.h"
+#include "platform/stage/Size.h"
 
 namespace dravlon {
 
@@ -12,6 +14,12 @@ namespace dravlon {
 class Config {
 public:
     static Config* getInstance();
+
+    // What the start-up sets the screen up with: the design resolution in points, the
+    // resource-size setting (0 would choose by the screen) and the package it gives.
+    static const stage::Size& getDesignResolution();
+    static int getScreenSize();
+    static ResourcesPackage getResourcesPackage();
 
     const std::string& getPartner() const { return partner_; }
     const std::string& getVersionCode() const { return versionCode_; }

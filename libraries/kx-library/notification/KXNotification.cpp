@@ -1,7 +1,10 @@
 #include "libraries/kx-library/notification/KXNotification.h"
 
+#include <exception>
+
 #include <nlohmann/json.hpp>
 
+#include "libraries/kx-library/core/KXLogger.h"
 #include "libraries/kx-library/core/KXMessageBridge.h"
 
 namespace kx::notification {
@@ -13,8 +16,13 @@ std::string compact(const nlohmann::json& message) {
   return message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A host without the bridge (no Java side, or a method missing) loses the reminder, not the app.
 void send(const std::string& tag, const std::string& message) {
-  core::MessageBridge::getInstance().call(tag, message);
+  try {
+    core::MessageBridge::getInstance().call(tag, message);
+  } catch (const std::exception& failure) {
+    core::Logger::getSystemLogger().error("%s: %s not sent: %s", __PRETTY_FUNCTION__, tag.c_str(), failure.what());
+  }
 }
 
 }  // namespace

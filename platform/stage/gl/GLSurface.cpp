@@ -44,7 +44,7 @@ std::unique_ptr<GLSurface> GLSurface::create(const std::string& title, int width
     return nullptr;
   }
   setContextAttributes(attributes);
-  Uint32 flags = SDL_WINDOW_OPENGL | (headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  Uint32 flags = SDL_WINDOW_OPENGL | (headless ? Uint32(SDL_WINDOW_HIDDEN) : Uint32(SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE));
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (window == nullptr) {
@@ -116,6 +116,8 @@ std::vector<SurfaceEvent> GLSurface::pollEvents() {
           events.push_back({SurfaceEvent::Kind::Minimised});
         else if (event.window.event == SDL_WINDOWEVENT_RESTORED)
           events.push_back({SurfaceEvent::Kind::Restored});
+        else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          events.push_back({SurfaceEvent::Kind::Resized, float(event.window.data1), float(event.window.data2)});
         break;
       default:
         break;

@@ -10,10 +10,10 @@ namespace stage {
 
 // What the desktop window reports between frames, already in the engine's terms.
 struct SurfaceEvent {
-  enum class Kind { Quit, TouchBegan, TouchMoved, TouchEnded, BackKey, Minimised, Restored };
+  enum class Kind { Quit, TouchBegan, TouchMoved, TouchEnded, BackKey, Minimised, Restored, Resized };
   Kind kind;
-  float x = 0;  // frame pixels, origin at the top-left corner
-  float y = 0;
+  float x = 0;  // frame pixels, origin at the top-left corner (Resized: the new width)
+  float y = 0;  // (Resized: the new height)
 };
 
 // An SDL2 window (or an offscreen surface under SDL_VIDEODRIVER=offscreen) with a

@@ -77,6 +77,10 @@ std::vector<SurfaceEvent> GLView::pollEvents() {
         handleKey(EventKeyboard::KeyCode::Back, true);
         handleKey(EventKeyboard::KeyCode::Back, false);
         break;
+      case SurfaceEvent::Kind::Resized:
+        // The design resolution keeps its policy: with a fixed height the width follows the window.
+        if (event.x > 0 && event.y > 0) setFrameSize(Size(event.x, event.y));
+        break;
       default:
         break;
     }
