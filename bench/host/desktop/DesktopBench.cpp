@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/agents/AppRateManager.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/components/Preferences.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
@@ -28,6 +29,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    }
+    return 0;
+}
 
 // The launch picture lasts 2 s and the fade to the home scene 0.5 s: the home scene is drawn
 // alone from 2.5 s of game time on. Offscreen frames follow each other at once, so the wall
@@ -134,17 +144,20 @@ void HomeSceneFrame(benchmark::State& state) {
     }
     stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("pack-0.plist");
     dravlon::Preferences::getInstance()->initialize();
+    dravlon::AppRateManager::getInstance().initialize();
     dravlon::LanguageSwitcher::getInstance()->initialize();
     auto* scene = stage::Scene::create();
     if (auto* home = dravlon::HomeScene::openNode()) scene->addChild(home);
     kit.runScene(scene);
     kit.step(10);
+    const long before = residentKilobytes();
     for (auto _ : state) kit.step();
+    state.counters["rss_growth_KB_per_frame"] = double(residentKilobytes() - before) / double(state.iterations());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
     kx::dialog::DialogManager::destroyInstance();
     dravlon::Preferences::destroyInstance();
     fs::remove_all(data);
 }
-BENCHMARK(HomeSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(HomeSceneFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
