@@ -42,13 +42,14 @@ function(dravlon_benchmark target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} benchmark::benchmark_main)
 endfunction()
 
-# dravlon_fuzz(<target> SOURCES ... [LIBS ...] CORPUS <seed folder>)
+# dravlon_fuzz(<target> SOURCES ... [LIBS ...] CORPUS <seed folder> [FUZZ_ARGS ...])
 # A fuzz target (LLVMFuzzerTestOneInput). In the fuzz build (DRAVLON_FUZZ, clang) it is a
 # libFuzzer program that CTest runs for DRAVLON_FUZZ_SECONDS from the seed corpus (label "fuzz",
 # all built by the target fuzz_targets); in every other build it replays the seed corpus as a test.
+# FUZZ_ARGS are further libFuzzer options, such as a memory limit.
 set(DRAVLON_FUZZ_SECONDS 15 CACHE STRING "Seconds that each fuzz target runs in the fuzz build")
 function(dravlon_fuzz target)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBS;FUZZ_ARGS" ${ARGN})
   if(DRAVLON_FUZZ)
     add_executable(${target} ${ARG_SOURCES})
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
@@ -60,7 +61,7 @@ function(dravlon_fuzz target)
     set(work ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus)
     file(MAKE_DIRECTORY ${work})
     add_test(NAME ${target} COMMAND ${target} -max_total_time=${DRAVLON_FUZZ_SECONDS} -print_final_stats=1
-             ${work} ${ARG_CORPUS})
+             ${ARG_FUZZ_ARGS} ${work} ${ARG_CORPUS})
     set_tests_properties(${target} PROPERTIES LABELS fuzz TIMEOUT 300)
   else()
     add_executable(${target} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/fuzz/FuzzReplay.cpp)

@@ -31,17 +31,6 @@ Integer truncateSaturating(double value) {
     return static_cast<Integer>(std::clamp(value, lowest, highest));
 }
 
-// The stake of the last chosen casino table; a stored level outside the table is the lowest.
-long long chosenStake() {
-    const auto stakes = getBettingMoneys();
-    const unsigned level = kx::get<data::BettingLevel>();
-    if (level >= stakes.size()) {
-        KX_ASSERTION_LINE(Source, "getChangedMoney");
-        return stakes.front();
-    }
-    return stakes[level];
-}
-
 } // namespace
 
 void CardPlayer::showEmotion(signed char point) {
@@ -72,7 +61,7 @@ void CardPlayer::onPointsChanged(unsigned seat, float /*points*/, float delta) {
         long long money = 0;
         kx::getAndSet<data::Money>(
             [&money, change](long long& stored) {
-                stored += change;
+                stored = addChips(stored, change);
                 money = stored;
             },
             seat);
@@ -91,7 +80,7 @@ void CardPlayer::onPointsChanged(unsigned seat, float /*points*/, float delta) {
 }
 
 long long CardPlayer::getChangedMoney(float delta, engine::thirteen::PointMode /*mode*/) const {
-    const float change = static_cast<float>(chosenStake()) * delta;
+    const float change = static_cast<float>(getChosenStake()) * delta;
     return truncateSaturating<std::int32_t>(change);
 }
 

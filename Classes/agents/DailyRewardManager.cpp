@@ -9,14 +9,22 @@ DailyRewardManager& DailyRewardManager::getInstance() {
     return manager;
 }
 
-bool DailyRewardManager::canShow() const {
-    if (kx::get<data::DailyRewardFirstClaim>()) {
+bool DailyRewardManager::canShow() {
+    // The stored last-claim time of a player who has never claimed is only its default.
+    if (kx::get<data::DailyRewardFirstClaim>() || kx::get<data::DailyRewardClaims>() <= 0) {
         return true;
     }
-    const long long sinceLastClaim = clock_() - kx::get<data::DailyRewardLastClaim>();
-    // A last claim in the future comes from a clock that was set back; it must not lock the
-    // reward out until then.
-    return sinceLastClaim >= SecondsBetweenClaims || sinceLastClaim < 0;
+    return secondsSinceLastClaim() >= SecondsBetweenClaims;
+}
+
+long long DailyRewardManager::secondsSinceLastClaim() {
+    const long long now = clock_();
+    const long long since = now - kx::get<data::DailyRewardLastClaim>();
+    if (since < 0) {
+        kx::set<data::DailyRewardLastClaim>(now);
+        return 0;
+    }
+    return since;
 }
 
 void DailyRewardManager::tryShow() {

@@ -6,15 +6,20 @@
 
 namespace dravlon {
 
-// Decides when the daily reward may be offered: before the first claim of a series, and a day
-// after the last claim. The daily-reward dialog records the claims.
+// Decides when the daily reward may be offered: before the first claim of a series, to a player
+// who has never claimed, and a day after the last claim. The daily-reward dialog records the
+// claims.
 class DailyRewardManager {
 public:
     static constexpr long long SecondsBetweenClaims = 86400;
 
     static DailyRewardManager& getInstance();
 
-    bool canShow() const;
+    bool canShow();
+    // Seconds since the stored last claim. A last claim in the future (a clock turned back, or a
+    // claim made while it was set forward) counts as a claim made now and is stored so: the
+    // wait is then a day at most, and turning the clock forward and back pays nothing more.
+    long long secondsSinceLastClaim();
     // Opens the daily-reward dialog through the opener when it may be shown; without an opener
     // it opens nothing.
     void tryShow();

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace kx::dialog {
-class Dialog;
-}
+#include "libraries/kx-library/KXDialog.h"
 
 namespace dravlon {
 
@@ -23,6 +21,17 @@ public:
     // The click of a button, when the audio service is there.
     static void playClickSound();
     static void trackScreen(const std::string& screenName);
+
+    // Opens a dialog from its designer file and shows it at the top level. A missing or broken
+    // file gives null and shows nothing (the reader has logged why).
+    template <typename T>
+    static T* showAtTopLevel() {
+        T* dialog = T::openNode();
+        if (dialog != nullptr) {
+            dialog->show(kx::dialog::Dialog::TopLevel);
+        }
+        return dialog;
+    }
 
     DialogHelpers() = delete;
 };

@@ -33,6 +33,26 @@ InfoDialog* InfoDialog::create() {
     return stage::initializedOrNull(new (std::nothrow) InfoDialog());
 }
 
+InfoDialog* InfoDialog::showMessage(const std::string& key, const std::vector<Button>& buttons) {
+    return showMessage(key, {}, buttons);
+}
+
+InfoDialog* InfoDialog::showMessage(const std::string& key, const std::vector<std::string>& arguments,
+                                    const std::vector<Button>& buttons) {
+    InfoDialog* dialog = openNode();
+    if (dialog == nullptr) {
+        // The reader has logged why.
+        KX_ASSERTION_LINE(kSource, "showMessage");
+        return nullptr;
+    }
+    dialog->setContent(key, arguments);
+    for (const Button& button : buttons) {
+        dialog->addButton(button.titleKey, button.callback);
+    }
+    dialog->show(TopLevel);
+    return dialog;
+}
+
 bool InfoDialog::init() {
     if (!Dialog::init()) {
         return false;
@@ -73,10 +93,15 @@ InfoDialog* InfoDialog::addButton(const std::string& titleKey, ButtonCallback ca
 }
 
 void InfoDialog::onButtonPressed(unsigned index) {
+    // The box still takes taps for a frame while it hides: one action per box.
+    if (answered_) {
+        return;
+    }
     DialogHelpers::playClickSound();
     if (index >= buttonCount_ || !callbacks_[index]) {
         return;
     }
+    answered_ = true;
     // A copy: the callback may replace the scene and so release this box while it runs.
     const ButtonCallback callback = callbacks_[index];
     callback();

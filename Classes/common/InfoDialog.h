@@ -21,13 +21,15 @@ class MultilingualDelegate;
 class MultilingualLabel;
 
 // The message box: a text by key, with "%" arguments, and up to two buttons, read from
-// "common/InfoDialog". Configured in one chain and shown at the top level:
+// "common/InfoDialog". Every caller opens one through `showMessage`, which shows nothing (and
+// gives null) when the file cannot be read:
 //
-//     InfoDialog::openNode()->setContent("info_dialog_no_ads")
-//         ->addButton("info_dialog_ok", nullptr)->show(kx::dialog::Dialog::TopLevel);
+//     InfoDialog::showMessage("info_dialog_no_ads", {{"info_dialog_ok", nullptr}});
+//     InfoDialog::showMessage("info_dialog_ask_for_resume", {},
+//                             {{"info_dialog_yes", resume}, {"info_dialog_no", nullptr}});
 //
 // A button added without a callback closes the box; a caller's own callback closes it itself.
-// The back key closes it and runs no callback.
+// Of all the taps on its buttons, one runs an action. The back key closes it and runs no callback.
 class InfoDialog : public kx::dialog::Dialog,
                    public kx::BackButtonListener<InfoDialog>,
                    public designer::NodeLoaderListener,
@@ -36,17 +38,26 @@ class InfoDialog : public kx::dialog::Dialog,
 public:
     using ButtonCallback = std::function<void()>;
 
+    struct Button {
+        std::string titleKey;
+        ButtonCallback callback;
+    };
+
     static constexpr unsigned MaxButtons = 2;
     static constexpr const char* FileName = "common/InfoDialog";
     static constexpr const char* ClassName = "InfoDialog";
     // Where the buttons go, in points in their parent: a pair side by side, a single one centred.
-    static constexpr float ButtonY = 30;
-    static constexpr float PairedButtonX = 45;
+    static constexpr float ButtonY = 32;
+    static constexpr float PairedButtonX = 58;
 
     // The message box, loaded and not shown; null when the file has no root of this class.
     static InfoDialog* openNode();
     // For the loader only.
     static InfoDialog* create();
+    // Opens the box, gives it the text and the buttons, and shows it at the top level.
+    static InfoDialog* showMessage(const std::string& key, const std::vector<Button>& buttons);
+    static InfoDialog* showMessage(const std::string& key, const std::vector<std::string>& arguments,
+                                   const std::vector<Button>& buttons);
 
     InfoDialog* setContent(const std::string& key);
     InfoDialog* setContent(const std::string& key, const std::vector<std::string>& arguments);
@@ -78,6 +89,7 @@ private:
     std::array<MultilingualLabel*, MaxButtons> titles_{};
     std::array<ButtonCallback, MaxButtons> callbacks_;
     MultilingualDelegate* description_ = nullptr;
+    bool answered_ = false;
 };
 
 } // namespace dravlon

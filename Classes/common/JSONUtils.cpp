@@ -1,10 +1,17 @@
 #include "Classes/common/JSONUtils.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <type_traits>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
+#include <rapidjson/encodedstream.h>
 #include <rapidjson/error/en.h>
+#include <rapidjson/memorystream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -59,10 +66,93 @@ std::string quoted(const std::string& text) {
     return result;
 }
 
+// JSON has no form for infinities and NaN: they are written as null.
 std::string numberText(double number) {
+    if (!std::isfinite(number)) {
+        return "null";
+    }
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
     return std::string(buffer, result.ptr);
+}
+
+// Numbers are read from their text with std::from_chars, which rounds to the nearest double; the
+// packaged RapidJSON's own precise reading can read past its table of powers on long exponents.
+// Every other event goes to the document as its own reader would send it.
+template <typename Handler>
+class PreciseNumbers : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, PreciseNumbers<Handler>> {
+public:
+    explicit PreciseNumbers(Handler& target) : target_(target) {}
+
+    bool Null() { return target_.Null(); }
+    bool Bool(bool value) { return target_.Bool(value); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) { return target_.String(text, length, copy); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return target_.Key(text, length, copy); }
+    bool StartObject() { return target_.StartObject(); }
+    bool EndObject(rapidjson::SizeType members) { return target_.EndObject(members); }
+    bool StartArray() { return target_.StartArray(); }
+    bool EndArray(rapidjson::SizeType elements) { return target_.EndArray(elements); }
+
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool) {
+        const char* end = text + length;
+        if (std::find_if(text, end, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == end) {
+            if (text[0] == '-') {
+                std::int64_t negative = 0;
+                if (std::from_chars(text, end, negative).ec == std::errc()) {
+                    return target_.Int64(negative);
+                }
+            } else {
+                std::uint64_t positive = 0;
+                if (std::from_chars(text, end, positive).ec == std::errc()) {
+                    return target_.Uint64(positive);
+                }
+            }
+        }
+        double number = 0;
+        const auto read = std::from_chars(text, end, number);
+        if (read.ec == std::errc()) {
+            return target_.Double(number);
+        }
+        // Out of range: too small a number is zero, too large a one has no double.
+        if (reachesBeyondOne(text, end)) {
+            return false;
+        }
+        return target_.Double(text[0] == '-' ? -0.0 : 0.0);
+    }
+
+private:
+    // Whether the magnitude of a number text that lies outside the double range is at least one.
+    static bool reachesBeyondOne(const char* text, const char* end) {
+        const char* mark = std::find_if(text, end, [](char c) { return c == 'e' || c == 'E'; });
+        long exponent = 0;
+        if (mark != end) {
+            const char* digits = mark + 1 < end && mark[1] == '+' ? mark + 2 : mark + 1;
+            if (std::from_chars(digits, end, exponent).ec != std::errc()) {
+                return digits < end && *digits != '-';
+            }
+        }
+        return exponent > 0;
+    }
+
+    Handler& target_;
+};
+
+bool parsePrecisely(const std::string& text, rapidjson::Document& document) {
+    rapidjson::ParseResult result;
+    auto generator = [&text, &result](auto& handler) {
+        PreciseNumbers<std::remove_reference_t<decltype(handler)>> numbers(handler);
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+        rapidjson::Reader reader;
+        result = reader.Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag>(input, numbers);
+        return !result.IsError();
+    };
+    document.Populate(generator);
+    if (result.IsError()) {
+        document.SetNull();
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -80,8 +170,7 @@ void JSONUtils::destroyInstance() {
 }
 
 bool JSONUtils::parse(const std::string& text, rapidjson::Document& document) {
-    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-    if (document.HasParseError()) {
+    if (!parsePrecisely(text, document)) {
         return false;
     }
     if (!nestsWithin(document, JSONLoad::MaxDepth)) {
@@ -116,7 +205,10 @@ std::string JSONUtils::stringFromJSON(const rapidjson::Document& document) {
     }
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
-    document.Accept(writer);
+    if (!document.Accept(writer)) {
+        stage::Log::write(stage::Log::Warn, stage::Log::EngineTag, "JSON not written: a number has no JSON form");
+        return "";
+    }
     return std::string(buffer.GetString(), buffer.GetSize());
 }
 
@@ -203,6 +295,9 @@ std::string JSONUtils::JSONStringFromParamsObject(const stage::Ref* object) {
         return number;
     }
     if (const auto* real = dynamic_cast<const stage::Double*>(object)) {
+        if (!std::isfinite(real->getValue())) {
+            return "null";
+        }
         std::snprintf(number, sizeof number, "%f", real->getValue());
         return number;
     }

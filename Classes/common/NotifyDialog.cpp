@@ -6,6 +6,7 @@
 #include "Classes/common/DialogHelpers.h"
 #include "Classes/common/DialogLoaderLibrary.h"
 #include "Classes/common/MemberBinding.h"
+#include "Classes/common/MultilingualButton.h"
 #include "Classes/common/MultilingualLabel.h"
 #include "Classes/common/SelectorBinding.h"
 #include "platform/stage/Application.h"
@@ -40,7 +41,32 @@ bool NotifyDialog::init() {
         return false;
     }
     DialogHelpers::dimWhenShown(this);
+    addDialogWillShowCallback([this](Dialog*) { sayWhatTheButtonsDo(); }, 0);
     return true;
+}
+
+// The buttons say what they do: the update prompt updates and a server notice opens its link;
+// when either button ends the app, the second one says so, and so does a mandatory update's text.
+void NotifyDialog::sayWhatTheButtonsDo() {
+    const bool serverNotice = descriptionLabel_ != nullptr && descriptionLabel_->isVisible();
+    if (stage::Node* icon = getChildByName("icon")) {
+        icon->setVisible(!serverNotice);
+    }
+    setTitleKey("try", serverNotice ? "notify_dialog_open" : "notify_dialog_update_now");
+    if (mustUpdate_) {
+        setTitleKey("no", "notify_dialog_quit");
+    } else {
+        setTitleKey("no", serverNotice ? "notify_dialog_close" : "notify_dialog_later");
+    }
+    if (!serverNotice && descriptionLabelMulti_ != nullptr) {
+        descriptionLabelMulti_->setKey(mustUpdate_ ? "notify_dialog_update_required" : "notify_dialog_update");
+    }
+}
+
+void NotifyDialog::setTitleKey(const std::string& buttonName, const std::string& key) {
+    if (auto* button = dynamic_cast<MultilingualButton*>(getChildByName(buttonName))) {
+        button->setKey(key);
+    }
 }
 
 void NotifyDialog::onEnter() {
@@ -53,6 +79,10 @@ void NotifyDialog::setUrl(const std::string& url) { url_ = url; }
 void NotifyDialog::setMustUpdate(bool mustUpdate) { mustUpdate_ = mustUpdate; }
 
 void NotifyDialog::setDescrition(const std::string& text) {
+    // A server notice without a message keeps the default text.
+    if (text.empty()) {
+        return;
+    }
     if (descriptionLabelMulti_ != nullptr) {
         descriptionLabelMulti_->setVisible(false);
     }
@@ -64,10 +94,18 @@ void NotifyDialog::setDescrition(const std::string& text) {
 
 void NotifyDialog::onTryButtonPressed() {
     DialogHelpers::playClickSound();
-    if (stage::Application* application = stage::Application::getInstance()) {
+    stage::Application* application = stage::Application::getInstance();
+    if (application != nullptr && !url_.empty()) {
         application->openURL(url_);
     }
     closeOrQuit();
+}
+
+void NotifyDialog::onClickedOutside() {
+    // An update that the app cannot go on without closes only by its buttons, which end the app.
+    if (!mustUpdate_) {
+        Dialog::onClickedOutside();
+    }
 }
 
 void NotifyDialog::onNoButtonPressed() { closeOrQuit(); }

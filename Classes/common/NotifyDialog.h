@@ -19,8 +19,9 @@ namespace dravlon {
 class MultilingualLabel;
 
 // The server's notice or the prompt to update, read from "common/NotifyDialog". Try opens the
-// link, No declines; while updating is mandatory (the default) either button ends the app,
-// otherwise it closes the prompt. The back key leaves it open.
+// link (when there is one), No declines; while updating is mandatory (the default) either button
+// ends the app and nothing else closes it, whatever its layout says; otherwise a button closes
+// the prompt. The back key leaves it open. An empty server text keeps the default one.
 //
 //     NotifyDialog* dialog = NotifyDialog::openNode();
 //     dialog->setUrl(updateUrl);
@@ -47,6 +48,7 @@ public:
 
     void onTryButtonPressed();
     void onNoButtonPressed();
+    void onClickedOutside() override;
 
     bool init() override;
     void onEnter() override;
@@ -66,6 +68,8 @@ protected:
 
 private:
     void closeOrQuit();
+    void sayWhatTheButtonsDo();
+    void setTitleKey(const std::string& buttonName, const std::string& key);
 
     std::string url_;
     stage::Node* backgroundSprite_ = nullptr;

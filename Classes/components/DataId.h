@@ -36,7 +36,8 @@ struct DataId {
         Spare26 = 26,
         GameServicesAutoSignIn = 27,
         AdFree = 28,
-        Spare29 = 29,
+        // Spare in earlier builds (never written by them): the order ids of the credited chip packs.
+        CreditedOrders = 29,
         LaunchesSinceLaunchAd = 30,
         DemoGame = 31,
         LuckyStar = 32,

@@ -70,7 +70,7 @@ constexpr std::array<Datum, DataId::Last + 1> Data = {{
     {Kind::Untyped, "0"},   // 26
     {Kind::Bool, "0"},      // 27 game services auto sign-in
     {Kind::Bool, "0"},      // 28 ad free
-    {Kind::Untyped, "0"},   // 29
+    {Kind::Text, ""},       // 29 credited chip orders
     {Kind::Unsigned, "0"},  // 30 launches since launch ad
     {Kind::Bool, "0"},      // 31 demo game
     {Kind::Bool, "0"},      // 32 lucky star
@@ -290,14 +290,39 @@ void Preferences::flush(const Json& object) {
     for (const auto& [name, value] : object.items()) {
         document[name] = value;
     }
+    if (storingTogether_) {
+        storedTogether_ = true;
+        return;
+    }
     setGameData(document);
 }
 
-void Preferences::setGameData(const Json& document) {
+bool Preferences::setGameData(const Json& document) {
     const std::string text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (!stage::FileUtils::getInstance()->writeStringToFile(text, getFilePath())) {
         logError("save file not written; the next store writes it again");
+        return false;
     }
+    return true;
+}
+
+bool Preferences::storeTogether(const std::function<void()>& stores) {
+    if (storingTogether_) {
+        stores(); // within an outer step, which writes
+        return true;
+    }
+    Json before = getGameData();
+    storingTogether_ = true;
+    storedTogether_ = false;
+    try {
+        stores();
+    } catch (...) {
+        storingTogether_ = false;
+        _dataJson = std::move(before);
+        throw;
+    }
+    storingTogether_ = false;
+    return !storedTogether_ || setGameData(getGameData());
 }
 
 const std::string& Preferences::getFilePath() {
@@ -315,14 +340,22 @@ std::string Preferences::integritySuffix(const std::string& valueText) {
 }
 
 void Preferences::saveGame(engine::thirteen::PointMode mode, const GameData& record) {
-    savedGames_[mode] = std::make_unique<GameData>(record);
+    // From a copy: the record handed in may be the held one that is about to be replaced.
+    auto held = std::make_unique<GameData>(record);
+    const std::string text = held->toString();
+    if (GameData readBack; !readBack.parseThirteen(text)) {
+        logError("saved game of point mode " + std::to_string(static_cast<int>(mode)) +
+                 " would not read back; the one stored before is kept");
+        return;
+    }
+    savedGames_[mode] = std::move(held);
     switch (mode) {
     case engine::thirteen::PointMode::Casino:
-        kx::set<data::SavedCasinoGame>(record.toString());
+        kx::set<data::SavedCasinoGame>(text);
         kx::set<data::CasinoGameInProgress>(true);
         break;
     case engine::thirteen::PointMode::Score:
-        kx::set<data::SavedScoreGame>(record.toString());
+        kx::set<data::SavedScoreGame>(text);
         break;
     }
 }

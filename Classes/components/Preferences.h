@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,10 +35,15 @@ public:
 
     // The whole document, read from the save file on first use.
     nlohmann::json& getGameData();
-    // Merges the members of a small object into the document and writes the file.
+    // Merges the members of a small object into the document and writes the file (once, at the
+    // end, inside storeTogether).
     void flush(const nlohmann::json& object);
-    // Writes the document over the save file.
-    void setGameData(const nlohmann::json& document);
+    // Writes the document over the save file; true when it reached the disk.
+    bool setGameData(const nlohmann::json& document);
+    // Runs the stores made by `stores` as one step: the file is written once, after the last of
+    // them, so that it holds all of them or none. True when that write reached the disk (or
+    // nothing was stored). When `stores` throws, the document is put back and nothing is written.
+    bool storeTogether(const std::function<void()>& stores);
 
     static std::string integritySuffix(const std::string& valueText);
 
@@ -64,6 +70,8 @@ private:
     std::unique_ptr<kx::DataHandler> handler_;
     nlohmann::json _dataJson;
     std::string filePath_;
+    bool storingTogether_ = false;
+    bool storedTogether_ = false;
 };
 
 } // namespace dravlon

@@ -34,6 +34,8 @@ using LaunchesSinceUpdate = kx::DataInfo<DataId::LaunchesSinceUpdate, unsigned>;
 using AppRateReferenceTime = kx::DataInfo<DataId::AppRateReferenceTime, long long>;
 using GameServicesAutoSignIn = kx::DataInfo<DataId::GameServicesAutoSignIn, bool>;
 using AdFree = kx::DataInfo<DataId::AdFree, bool>;
+// A JSON array of order ids.
+using CreditedOrders = kx::DataInfo<DataId::CreditedOrders, std::string>;
 using LaunchesSinceLaunchAd = kx::DataInfo<DataId::LaunchesSinceLaunchAd, unsigned>;
 using DemoGame = kx::DataInfo<DataId::DemoGame, bool>;
 using LuckyStar = kx::DataInfo<DataId::LuckyStar, bool>;

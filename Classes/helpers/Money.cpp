@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <random>
+
+#include "Classes/components/StoredData.h"
+#include "libraries/kx-library/KXAssert.h"
+#include "libraries/kx-library/KXDataInfo.h"
 
 #include "platform/stage/Random.h"
 
 namespace dravlon {
 namespace {
 
+constexpr const char* Source = "Classes/helpers/Money";
 constexpr double UnitStep = 1000.0;
 constexpr int MaxShownDigits = 4;
 constexpr const char* UnitLetters[] = {"", "K", "M", "B", "T", "Q"};
@@ -85,6 +91,24 @@ std::array<long long, StakeCount> getBettingMoneys() {
         stakes[index] = static_cast<long long>(StakeTable[index]);
     }
     return stakes;
+}
+
+long long getChosenStake() {
+    const auto stakes = getBettingMoneys();
+    const unsigned level = kx::get<data::BettingLevel>();
+    if (level >= stakes.size()) {
+        KX_ASSERTION_LINE(Source, "getChosenStake");
+        return stakes.front();
+    }
+    return stakes[level];
+}
+
+long long addChips(long long chips, long long change) {
+    long long sum = 0;
+    if (!__builtin_add_overflow(chips, change, &sum)) {
+        return sum;
+    }
+    return change > 0 ? std::numeric_limits<long long>::max() : std::numeric_limits<long long>::min();
 }
 
 long long generateInitialMoney(long long stake) {

@@ -14,6 +14,13 @@ std::string formatMoney(long long amount, bool plusSign = false);
 // The twelve stakes, indexed by the chosen betting level.
 std::array<long long, StakeCount> getBettingMoneys();
 
+// The stake of the last chosen casino table, read from the stored betting level. A stored level
+// outside the table writes the assertion line and gives the lowest stake.
+long long getChosenStake();
+
+// Chips plus a change, held at the bounds of the type instead of wrapping round.
+long long addChips(long long chips, long long change);
+
 // A computer seat's starting chips: the stake times a uniform draw of 30..70.
 long long generateInitialMoney(long long stake);
 

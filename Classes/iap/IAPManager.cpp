@@ -1,7 +1,11 @@
 #include "Classes/iap/IAPManager.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "Classes/components/Preferences.h"
 #include "Classes/components/StoredData.h"
 #include "Classes/iap/ExchangeRates.h"
 #include "Classes/iap/GStoreAssets.h"
@@ -205,7 +209,17 @@ void IAPManager::onMarketPurchase(const std::string& itemId,
         stage::Log::write(stage::Log::Warn, LogTag, "market purchase of " + itemId + " not verified: nothing granted");
         return;
     }
-    if (!kit().getInventory().claimOrder(entryOf(extraInfo, Events::OrderId))) return;
+    const std::string orderId = entryOf(extraInfo, Events::OrderId);
+    if (orderId.empty() || kit().getInventory().isOrderClaimed(orderId)) return;
+    // The credit is stored before the order is claimed: a run that ends in between credits
+    // nothing twice (the order id is stored with the chips) and loses nothing (the kit reports an
+    // unclaimed order again).
+    if (isChipPack(itemId) && !creditOnce(itemId, orderId)) {
+        stage::Log::write(stage::Log::Error, LogTag,
+                          "chips of order " + orderId + " not stored; credited when the store reports it again");
+        return;
+    }
+    if (!kit().getInventory().claimOrder(orderId)) return;
 
     std::string error;
     auto* item = findPurchasable(itemId, &error);
@@ -216,10 +230,18 @@ void IAPManager::onMarketPurchase(const std::string& itemId,
                                                        lifetime ? "Non-consumable" : "Consumable",
                                                        static_cast<float>(market->getPrice()), true);
     }
-    if (isChipPack(itemId)) {
+}
+
+bool IAPManager::creditOnce(const std::string& itemId, const std::string& orderId) {
+    return Preferences::getInstance()->storeTogether([this, &itemId, &orderId] {
+        nlohmann::json orders = nlohmann::json::parse(kx::get<data::CreditedOrders>(), nullptr, false);
+        if (!orders.is_array()) orders = nlohmann::json::array();
+        if (std::find(orders.begin(), orders.end(), orderId) != orders.end()) return;
+        orders.push_back(orderId);
         kx::set<data::AdFree>(true);
         creditChips(itemId);
-    }
+        kx::set<data::CreditedOrders>(orders.dump());
+    });
 }
 
 void IAPManager::creditChips(const std::string& itemId) {

@@ -21,8 +21,8 @@ namespace dravlon {
 // only. An optional error text receives the kit's message when the kit reports an error.
 //
 // A market purchase is acted on only when the kit verified its receipt, and only once per order
-// id (the kit keeps the claimed ids): then the ecommerce record, the ad-free flag and, for a chip
-// pack, its chips added to the user's money.
+// id: for a chip pack, the ad-free flag and its chips added to the user's money are stored with
+// the order id in one step; then the kit claims the order and the ecommerce record is sent.
 class IAPManager {
 public:
     static IAPManager* getInstance();
@@ -56,6 +56,9 @@ private:
     void onItemPurchased(const std::string& itemId);
     void onMarketPurchase(const std::string& itemId, const std::unordered_map<std::string, std::string>& extraInfo);
     void onUnexpectedStoreError(int code);
+    // The ad-free flag and the pack's chips, with the order id, in one stored step; nothing when
+    // the order id is stored already. False when that step did not reach the save file.
+    bool creditOnce(const std::string& itemId, const std::string& orderId);
     void creditChips(const std::string& itemId);
 
     std::unordered_map<std::string, float> exchangeRates_;

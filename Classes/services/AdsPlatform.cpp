@@ -1,11 +1,10 @@
 #include "Classes/services/AdsPlatform.h"
 
 #include <memory>
-#include <string>
 #include <utility>
 
 #include "Classes/services/ServiceSettings.h"
-#include "platform/plugin/AdsAdmobSettings.h"
+#include "platform/plugin/ProtocolPlatform.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/Scheduler.h"
 #include "platform/stage/View.h"
@@ -24,9 +23,9 @@ float framePixelsPerPoint() {
     return director->getView()->getFrameSize().width / windowWidth;
 }
 
-// The desktop host sizes dp as its ad plug-in does.
+// The platform's density, as the app's dp conversions take it.
 float pixelsPerDp() {
-    return stage::plugin::AdsAdmobSettings{}.pixelsPerDp;
+    return stage::plugin::ProtocolPlatform().getDipScale();
 }
 
 } // namespace
@@ -37,11 +36,13 @@ AdsPlatform AdsPlatform::engine() {
     platform.runOnEngineThread = [scheduler](std::function<void()> function) {
         scheduler->runOnEngineThread(std::move(function));
     };
-    // One-shot timers, each under a key of its own; the counter is their target.
-    platform.runAfter = [scheduler, timers = std::make_shared<unsigned>(0)](float seconds,
-                                                                           std::function<void()> function) {
-        scheduler->schedule([function = std::move(function)](float) { function(); }, timers.get(), 0.0f, 0, seconds,
-                            false, "ads_show_timeout_" + std::to_string(++*timers));
+    // Each one-shot timer is its own target, held by the timer until it has run or was dropped: no
+    // other timer (of this service or a later one) can take its address while it waits.
+    platform.runAfter = [scheduler](float seconds, std::function<void()> function) {
+        auto target = std::make_shared<char>();
+        const void* identity = target.get();
+        scheduler->schedule([function = std::move(function), target = std::move(target)](float) { function(); },
+                            identity, 0.0f, 0, seconds, false, "ads_show_timeout");
     };
     platform.pixelToPoint = [](float x) { return x / framePixelsPerPoint(); };
     platform.pointToPixel = [](float x) { return x * framePixelsPerPoint(); };

@@ -167,11 +167,13 @@ void GoogleAds::listenToPluginResults() {
 void GoogleAds::onPluginResult(int code) {
     switch (static_cast<Code>(code)) {
     case Code::InterstitialClosed:
+    case Code::InterstitialShowFailed: // loaded, then could not be shown: as good as closed
         ++interstitialShow_;
         flushInterstitialAdCallbacks();
         loadInterstitialAd();
         break;
     case Code::RewardedClosed:
+    case Code::RewardedShowFailed:
         ++rewardedVideoShow_;
         flushRewardedVideoCallbacks(false);
         loadRewardedVideo();
@@ -185,6 +187,8 @@ void GoogleAds::onPluginResult(int code) {
     }
 }
 
+// For a show that reports nothing at all. A reward that arrives after the timeout finds no caller
+// waiting and is not paid: the caller was told "not rewarded" already.
 void GoogleAds::startShowTimeout(unsigned& showNumber, bool interstitial) {
     const unsigned thisShow = ++showNumber;
     platform_.runAfter(platform_.showTimeoutSeconds,

@@ -135,9 +135,14 @@ std::vector<std::string> AssetCheck::problems(const std::vector<Requirement>& re
         if (r.kind == "frame") {
             auto frame = frames.find(r.name);
             present = frame != frames.end();
-            if (present && !r.sheet.empty() && frame->second != r.sheet) {
-                found.push_back("frame " + r.name + " (asked for by " + r.origin + " in " + r.sheet + ") is in " +
-                                frame->second);
+            // The app loads every numbered sheet before any layout, so a frame may land in any of
+            // them as the packer places it; the sheet a layout names must be one of them.
+            const bool sheetBuilt = r.sheet.empty() || std::any_of(frames.begin(), frames.end(), [&r](const auto& each) {
+                                        return each.second == r.sheet;
+                                    });
+            if (present && !sheetBuilt) {
+                found.push_back("frame " + r.name + " (asked for by " + r.origin + " in " + r.sheet +
+                                ") names a sheet that is not built");
             }
         } else if (r.kind == "picture") present = picturePresent(built_.searchPaths, r.name);
         else if (r.kind == "sound") present = fs::is_regular_file(fs::path(built_.sounds) / r.name);

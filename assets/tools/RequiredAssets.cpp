@@ -27,7 +27,7 @@ const char* const kTextKeys[] = {
     "ranking_board_goal", "ending_score_layer_receive_star", "ending_score_layer_take_star",
     "vip_level_up_layer_result_up", "vip_level_up_layer_result_down",
     "iap_succeeded_content", "iap_failed_content", "shop_dialog_bought",
-    "option_on", "option_off",
+    "option_on", "option_off", "money_dialog_chips",
     "statistics_dialog_wins", "statistics_dialog_losses", "statistics_dialog_chopped_twos",
     "statistics_dialog_instant_wins",
     "tutorial_general_rule_description",
@@ -85,6 +85,9 @@ std::vector<Requirement> requiredByCode() {
     for (const char* app : {"phom", "mau_binh", "co_tuong", "xi_to"}) {
         add(list, "text", std::string("cross_promotion_") + app);
     }
+    // The settings' on/off switches and the flags of the language button.
+    for (const char* part : {"mask", "on", "off", "button"}) add(list, "frame", std::string("switch-") + part + ".png");
+    for (const char* flag : {"vi", "en"}) add(list, "frame", std::string("flag-") + flag + ".png");
     // The table backgrounds of the settings' four choices.
     for (int n = 0; n < 4; ++n) add(list, "picture", "background-" + std::to_string(n) + ".jpg");
     return list;

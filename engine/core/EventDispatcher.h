@@ -44,6 +44,9 @@ public:
     bool enumerateEvents(const Enumerator& function);
     void dispatchEvents(const Filter& filter = {});
     void clearEvents(const Filter& filter = {});
+    // Grows by one at every clearEvents, so that a reader can tell the queue was emptied since it
+    // last looked (the events it waited on are gone).
+    std::uint64_t getClearCount() const { return clearCount_; }
 
 private:
     friend class detail::StateListenerBase;

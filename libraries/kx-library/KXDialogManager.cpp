@@ -4,6 +4,7 @@
 #include "libraries/kx-library/KXDialog.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/Scheduler.h"
+#include "platform/stage/TransitionScene.h"
 
 namespace kx::dialog {
 
@@ -13,6 +14,14 @@ constexpr const char* Source = "libraries/kx-library/KXDialogManager";
 constexpr const char* UpdateKey = "___update";
 
 DialogManager* instance = nullptr;
+
+// A transition only fades between two scenes and moves on through its own update, so its dialogs
+// belong to the scene it brings in: pausing the transition would stop it for good, and its own tree
+// goes when it ends. The incoming scene has entered already and is drawn in the fade's second half.
+stage::Scene* sceneShowingDialogs(stage::Scene* scene) {
+    auto* transition = dynamic_cast<stage::TransitionScene*>(scene);
+    return transition != nullptr ? transition->getInScene() : scene;
+}
 
 } // namespace
 
@@ -90,7 +99,8 @@ DialogTree* DialogManager::getCurrentTree() {
     return getTree(scene);
 }
 
-DialogTree* DialogManager::getTree(stage::Scene* scene) {
+DialogTree* DialogManager::getTree(stage::Scene* requested) {
+    stage::Scene* scene = sceneShowingDialogs(requested);
     auto it = trees_.find(scene);
     if (it == trees_.end()) {
         it = trees_.emplace(scene, std::make_unique<DialogTree>(scene)).first;

@@ -21,7 +21,8 @@ public:
     /// Drops every tree; the next getInstance starts afresh (before the director is destroyed).
     static void destroyInstance();
 
-    // These act on the tree of the running scene.
+    // These act on the tree of the running scene; during a transition, on the tree of the scene it
+    // brings in (the transition itself is never paused by a dialog).
     void pushDialog(Dialog* dialog);
     void pushDialog(Dialog* dialog, unsigned level);
     /// The tree that shows, hides or queues the dialog; the running scene's when none does.
@@ -31,6 +32,7 @@ public:
     Dialog* getTopDialog();
     unsigned getTopDialogLevel();
     DialogTree* getCurrentTree();
+    /// The scene's tree, made on first use; a transition's is the one of its incoming scene.
     DialogTree* getTree(stage::Scene* scene);
 
 private:

@@ -42,6 +42,13 @@ void DialogTree::pushDialog(Dialog* dialog, unsigned level) {
         KX_ASSERTION_LINE(Source, "pushDialog");
         return;
     }
+    if (willStayShown(dialog)) {
+        // Shown twice, the dialog would sit on the stack twice and its one hide would leave the
+        // scene paused beneath a dialog that is gone.
+        KX_ASSERTION_LINE(Source, "pushDialog");
+        dialog->setDialogLevel(levelOnStack(dialog));
+        return;
+    }
     pushCommand({CommandType::Push, dialog, level, {dialog, dialog->getContainer()}});
 }
 
@@ -259,7 +266,21 @@ void DialogTree::resumeBelow(stage::Node* node, Dialog* dialog) {
 }
 
 bool DialogTree::isOnStack(const Dialog* dialog) const {
-    return std::any_of(stack_.begin(), stack_.end(), [dialog](const Guard& guard) { return guard.dialog == dialog; });
+    return levelOnStack(dialog) != 0;
+}
+
+unsigned DialogTree::levelOnStack(const Dialog* dialog) const {
+    const auto found =
+        std::find_if(stack_.begin(), stack_.end(), [dialog](const Guard& guard) { return guard.dialog == dialog; });
+    return found == stack_.end() ? 0 : static_cast<unsigned>(found - stack_.begin()) + 1;
+}
+
+bool DialogTree::willStayShown(const Dialog* dialog) const {
+    const bool hiding = (locked_ == dialog && lockedForPop_) ||
+                        std::any_of(queue_.begin(), queue_.end(), [dialog](const Command& command) {
+                            return command.type == CommandType::Pop && command.dialog == dialog;
+                        });
+    return isOnStack(dialog) && !hiding;
 }
 
 } // namespace kx::dialog

@@ -51,6 +51,10 @@ private:
     void pauseBelow(stage::Node* node, Dialog* dialog);
     void resumeBelow(stage::Node* node, Dialog* dialog);
     bool isOnStack(const Dialog* dialog) const;
+    // 1 for the bottom of the stack; 0 when the dialog is not on it.
+    unsigned levelOnStack(const Dialog* dialog) const;
+    // On the stack (shown or being shown) with no hide of it under way or waiting.
+    bool willStayShown(const Dialog* dialog) const;
 
     unsigned level_ = 0;
     stage::Scene* scene_;

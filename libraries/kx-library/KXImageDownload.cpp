@@ -42,6 +42,7 @@ void downloadImage(const std::string& url, std::function<void(stage::Texture2D*)
     stage::HttpRequest* request = stage::HttpRequest::create();
     request->setRequestType(stage::HttpRequest::Type::Get);
     request->setUrl(url);
+    request->setMaxResponseBytes(MaxPictureBytes);
     request->setResponseCallback(
         [url, callback = std::move(callback)](stage::HttpClient*, stage::HttpResponse* response) {
             stage::RefPtr<stage::Image> image = isAccepted(response) ? decode(response) : stage::RefPtr<stage::Image>();

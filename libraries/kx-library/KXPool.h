@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <utility>
+#include <vector>
 
 namespace kx {
 
@@ -97,6 +98,27 @@ public:
             } else {
                 ++it;
             }
+        }
+    }
+
+    /// Forgets every object, free or lent, that the test accepts, and drops the pool's reference
+    /// to it (a lent one stays with whoever holds it).
+    void discard(const std::function<bool(T*)>& test) {
+        std::vector<T*> gone;
+        const auto pick = [&](auto& objects) {
+            for (auto it = objects.begin(); it != objects.end();) {
+                if (test(*it)) {
+                    gone.push_back(*it);
+                    it = objects.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        };
+        pick(free_);
+        pick(lent_);
+        for (T* object : gone) {
+            object->release();
         }
     }
 

@@ -86,6 +86,21 @@ std::string withExtension(const std::string& fileName) {
 
 }  // namespace
 
+// Switches the reading that errors, members and handlers refer to, and back at the end.
+class DesignerReader::ReadingScope {
+ public:
+  ReadingScope(DesignerReader& reader, size_t index) : reader_(reader), previous_(reader.current_) {
+    reader_.current_ = index;
+  }
+  ~ReadingScope() { reader_.current_ = previous_; }
+  ReadingScope(const ReadingScope&) = delete;
+  ReadingScope& operator=(const ReadingScope&) = delete;
+
+ private:
+  DesignerReader& reader_;
+  size_t previous_;
+};
+
 DesignerReader* DesignerReader::create(NodeLoaderLibrary* library, MemberAssigner* memberAssigner,
                                        SelectorResolver* selectorResolver, NodeLoaderListener* nodeLoaderListener) {
   auto* reader = new DesignerReader();
@@ -94,6 +109,7 @@ DesignerReader* DesignerReader::create(NodeLoaderLibrary* library, MemberAssigne
   reader->selectorResolver_ = selectorResolver;
   reader->nodeLoaderListener_ = nodeLoaderListener;
   reader->animationManager_ = AnimationManager::create();
+  reader->readings_.resize(1);
   reader->autorelease();
   return reader;
 }
@@ -109,28 +125,32 @@ stage::Node* DesignerReader::readNodeGraphFromFile(const std::string& fileName, 
   const std::string path = files->fullPathForFilename(file);
   parentSize_ = parentSize;
   if (path.empty() || !files->isFileExist(path)) {
-    fileName_ = file;
-    path_.clear();
+    readings_.assign(1, Reading{file, nullptr, {}});
+    current_ = 0;
     reportError("no such designer file");
     return nullptr;
   }
-  return readNodeGraphFromText(files->getStringFromFile(path), file, owner);
+  return readText(files->getStringFromFile(path), file, owner);
 }
 
 stage::Node* DesignerReader::readNodeGraphFromText(const std::string& text, const std::string& fileName,
                                                    stage::Ref* owner) {
-  fileName_ = fileName;
+  return readText(text, fileName, owner);
+}
+
+stage::Node* DesignerReader::readText(const std::string& text, const std::string& fileName, stage::Ref* owner) {
+  readings_.assign(1, Reading{fileName, nullptr, {}});
+  current_ = 0;
   owner_ = owner;
-  root_ = nullptr;
-  path_.clear();
   const json document = json::parse(text, nullptr, false);
+  stage::Node* root = nullptr;
   if (document.is_discarded()) {
     reportError("the file is not JSON");
-    return nullptr;
+  } else if (const json* description = rootOf(document, "the file")) {
+    root = readNode(*description, nullptr);
   }
-  stage::Node* root = readDocument(document);
   owner_ = nullptr;
-  root_ = nullptr;
+  readings_.front().root = nullptr;
   return root;
 }
 
@@ -150,47 +170,124 @@ std::string DesignerReader::readCachedString() {
 }
 
 void DesignerReader::reportError(const std::string& message) const {
-  std::string where = fileName_;
-  for (size_t i = 0; i < path_.size(); ++i) where += (i == 0 ? ": " : " > ") + path_[i];
+  std::string where;
+  for (size_t i = 0; i <= current_ && i < readings_.size(); ++i) {
+    where += (i == 0 ? "" : " > ") + readings_[i].fileName;
+  }
+  const std::vector<std::string>& path = reading().path;
+  for (size_t i = 0; i < path.size(); ++i) where += (i == 0 ? ": " : " > ") + path[i];
   stage::Log::write(stage::Log::Error, LogTag, where + ": " + message);
 }
 
-stage::Node* DesignerReader::readDocument(const json& document) {
+const json* DesignerReader::rootOf(const json& document, const std::string& what) {
   if (!document.is_object() || !document.contains("root")) {
-    reportError("the file has no root node");
+    reportError(what + " has no root node");
     return nullptr;
   }
   const json& version = document.value("layout", json());
   if (!isIntegerIn(version, kFormatVersion, kFormatVersion)) {
-    reportError("not a designer layout of version " + std::to_string(kFormatVersion));
+    reportError(what + " is not a designer layout of version " + std::to_string(kFormatVersion));
     return nullptr;
   }
-  return readNode(document["root"], nullptr);
+  return &document["root"];
 }
 
 stage::Node* DesignerReader::readNode(const json& description, stage::Node* parent) {
+  if (description.is_object() && description.contains("file")) return readSubFile(description, parent);
+  return readNodeWith(description, parent, nullptr, current_);
+}
+
+stage::Node* DesignerReader::readNodeWith(const json& description, stage::Node* parent, const json* outer,
+                                          size_t outerReading) {
   if (!description.is_object() || !description.value("type", json()).is_string()) {
     reportError("a node without a type");
     return nullptr;
   }
   const std::string type = description["type"].get<std::string>();
-  path_.push_back(type);
+  std::vector<std::string>& path = reading().path;
+  path.push_back(type);
   NodeLoader* loader = library_->getNodeLoader(type);
   stage::Node* node = loader ? loader->createNode(parent, this) : nullptr;
   if (!node) {
     reportError(loader ? "its loader made no node" : "unknown type '" + type + "'");
-    path_.pop_back();
+    path.pop_back();
     return nullptr;
   }
   stage::RefPtr<stage::Node> keep(node);
-  if (!root_) root_ = node;
+  if (!reading().root) reading().root = node;
+  const size_t own = current_;
+  // What the naming file adds is read as part of that file: its errors, members and handlers
+  // are that file's.
+  auto fromOuter = [&](auto&& step) {
+    if (!outer) return;
+    ReadingScope scope(*this, outerReading);
+    step(*outer);
+  };
   readProperties(description, node, parent, loader);
+  fromOuter([&](const json& added) { readProperties(added, node, parent, loader); });
   assignMember(description, node);
+  fromOuter([&](const json& added) { assignMember(added, node); });
   assignCustomProperties(description, node);
+  fromOuter([&](const json& added) { assignCustomProperties(added, node); });
   readChildren(description, node);
+  fromOuter([&](const json& added) { readChildren(added, node); });
   notifyLoaded(node, loader);
-  path_.pop_back();
+  readings_[own].path.pop_back();
   return node;
+}
+
+stage::Node* DesignerReader::readSubFile(const json& description, stage::Node* parent) {
+  const json& fileValue = description["file"];
+  const std::string label = fileValue.is_string() ? fileValue.get<std::string>() : std::string("file");
+  std::vector<std::string>& path = reading().path;
+  path.push_back(label);
+  stage::Node* node = nullptr;
+  json document;
+  const std::string file = fileValue.is_string() ? withExtension(label) : std::string();
+  const json* root = nullptr;
+  if (file.empty()) {
+    reportError("'file' does not name a designer file");
+  } else if (loadSubFile(file, document)) {
+    root = rootOf(document, "the sub-file '" + file + "'");
+  }
+  const bool typed = description.contains("type");
+  if (root && typed && (!root->is_object() || root->value("type", json()) != description["type"])) {
+    reportError("the sub-file '" + file + "' has no root of type " + description["type"].dump());
+    root = nullptr;
+  }
+  if (root) {
+    const size_t outerReading = current_;
+    readings_.resize(outerReading + 1);
+    readings_.push_back(Reading{file, nullptr, {}});
+    {
+      ReadingScope scope(*this, outerReading + 1);
+      node = readNodeWith(*root, parent, &description, outerReading);
+    }
+    readings_.pop_back();
+  }
+  readings_[current_].path.pop_back();
+  return node;
+}
+
+bool DesignerReader::loadSubFile(const std::string& file, json& document) {
+  for (size_t i = 0; i <= current_; ++i) {
+    if (withExtension(readings_[i].fileName) == file) {
+      reportError("the sub-file '" + file + "' reads itself again");
+      return false;
+    }
+  }
+  auto* files = stage::FileUtils::getInstance();
+  const std::string path = files->fullPathForFilename(file);
+  if (path.empty() || !files->isFileExist(path)) {
+    reportError("no such sub-file '" + file + "'");
+    return false;
+  }
+  document = json::parse(files->getStringFromFile(path), nullptr, false);
+  if (document.is_discarded()) {
+    reportError("the sub-file '" + file + "' is not JSON");
+    return false;
+  }
+  return true;
 }
 
 void DesignerReader::readProperties(const json& description, stage::Node* node, stage::Node* parent,
@@ -266,26 +363,36 @@ void DesignerReader::dispatchProperty(PropertyKind kind, const std::string& name
   }
 }
 
-stage::Ref* DesignerReader::targetNamed(const std::string& target) const {
-  if (target == "owner") return owner_;
-  if (target == "root") return root_;
-  return nullptr;
+std::vector<stage::Ref*> DesignerReader::targetsNamed(const std::string& target) const {
+  if (target == "owner") return owner_ ? std::vector<stage::Ref*>{owner_} : std::vector<stage::Ref*>{};
+  if (target != "root") return {};
+  std::vector<stage::Ref*> roots;
+  for (size_t i = current_ + 1; i-- > 0;) {
+    if (readings_[i].root) roots.push_back(readings_[i].root);
+  }
+  return roots;
 }
 
 BlockData* DesignerReader::resolveBlock(const json& value, BlockData& storage) {
   const std::string selector = value["selector"].get<std::string>();
   const std::string targetName = value.value("target", std::string("root"));
-  stage::Ref* target = targetNamed(targetName);
-  if (!target) {
+  const std::vector<stage::Ref*> targets = targetsNamed(targetName);
+  if (targets.empty()) {
     reportError("handler '" + selector + "' has the unknown target '" + targetName + "'");
     return nullptr;
   }
-  if (auto* resolver = dynamic_cast<SelectorResolver*>(target)) {
-    storage.handler = resolver->onResolveMenuItemSelector(target, selector);
+  for (stage::Ref* target : targets) {
+    if (auto* resolver = dynamic_cast<SelectorResolver*>(target)) {
+      storage.handler = resolver->onResolveMenuItemSelector(target, selector);
+    }
+    if (storage.handler) {
+      storage.target = target;
+      return &storage;
+    }
   }
-  if (!storage.handler && selectorResolver_) storage.handler = selectorResolver_->onResolveMenuItemSelector(target, selector);
+  if (selectorResolver_) storage.handler = selectorResolver_->onResolveMenuItemSelector(targets.front(), selector);
   if (!storage.handler) return nullptr;
-  storage.target = target;
+  storage.target = targets.front();
   return &storage;
 }
 
@@ -297,11 +404,13 @@ void DesignerReader::assignMember(const json& description, stage::Node* node) {
   }
   const std::string name = member["name"].get<std::string>();
   const std::string targetName = member.value("target", std::string("root"));
-  stage::Ref* target = targetNamed(targetName);
-  if (!target) return reportError("member '" + name + "' has the unknown target '" + targetName + "'");
-  bool assigned = false;
-  if (auto* assigner = dynamic_cast<MemberAssigner*>(target)) assigned = assigner->onAssignMember(target, name, node);
-  if (!assigned && memberAssigner_) memberAssigner_->onAssignMember(target, name, node);
+  const std::vector<stage::Ref*> targets = targetsNamed(targetName);
+  if (targets.empty()) return reportError("member '" + name + "' has the unknown target '" + targetName + "'");
+  for (stage::Ref* target : targets) {
+    auto* assigner = dynamic_cast<MemberAssigner*>(target);
+    if (assigner && assigner->onAssignMember(target, name, node)) return;
+  }
+  if (memberAssigner_) memberAssigner_->onAssignMember(targets.front(), name, node);
 }
 
 void DesignerReader::assignCustomProperties(const json& description, stage::Node* node) {

@@ -28,8 +28,11 @@ class SelectorResolver;
 // each node made by the loader of its type, its properties handed to that loader in file order,
 // its member bound through the root's or the owner's member assigner, its handlers through their
 // selector resolver, its custom properties through the node's own or the reader's assigner, its
-// children read, then its loaded-node listener told. Errors give one log line naming the file and
-// the node's path; the reading goes on where it can and never crashes.
+// children read, then its loaded-node listener told. A node that names another layout ("file")
+// is that layout's root, read as a subtree with the node's own properties, member and children
+// added; members and handlers go to the nearest file root that takes them, inner first. Errors
+// give one log line naming the file (and the files that read it) and the node's path; the
+// reading goes on where it can and never crashes.
 class DesignerReader : public stage::Ref {
  public:
   static constexpr const char* LogTag = "designer";
@@ -66,8 +69,28 @@ class DesignerReader : public stage::Ref {
  private:
   DesignerReader() = default;
 
-  stage::Node* readDocument(const nlohmann::json& document);
+  // One file being read: a sub-file's reading sits above the reading of the file that names it.
+  struct Reading {
+    std::string fileName;
+    stage::Node* root = nullptr;
+    std::vector<std::string> path;
+  };
+  // Makes the reading at `index` the one that errors, members and handlers refer to.
+  class ReadingScope;
+
+  stage::Node* readText(const std::string& text, const std::string& fileName, stage::Ref* owner);
+  // The document's root description; null, reported, when the document is no layout.
+  const nlohmann::json* rootOf(const nlohmann::json& document, const std::string& what);
   stage::Node* readNode(const nlohmann::json& description, stage::Node* parent);
+  // `outer`: the description in the reading below that named this file, whose properties,
+  // member, custom properties and children are added to the root's.
+  stage::Node* readNodeWith(const nlohmann::json& description, stage::Node* parent, const nlohmann::json* outer,
+                            size_t outerReading);
+  stage::Node* readSubFile(const nlohmann::json& description, stage::Node* parent);
+  // Reads and parses the sub-file; false, reported, when it is missing or no JSON.
+  bool loadSubFile(const std::string& file, nlohmann::json& document);
+  Reading& reading() { return readings_[current_]; }
+  const Reading& reading() const { return readings_[current_]; }
   void readProperties(const nlohmann::json& description, stage::Node* node, stage::Node* parent,
                       NodeLoader* loader);
   void readProperty(const nlohmann::json& property, stage::Node* node, stage::Node* parent, NodeLoader* loader);
@@ -77,7 +100,8 @@ class DesignerReader : public stage::Ref {
   void assignCustomProperties(const nlohmann::json& description, stage::Node* node);
   void readChildren(const nlohmann::json& description, stage::Node* node);
   void notifyLoaded(stage::Node* node, NodeLoader* loader);
-  stage::Ref* targetNamed(const std::string& target) const;
+  // The objects that may take a member or handler of that target, nearest first.
+  std::vector<stage::Ref*> targetsNamed(const std::string& target) const;
   BlockData* resolveBlock(const nlohmann::json& value, BlockData& storage);
 
   stage::RefPtr<NodeLoaderLibrary> library_;
@@ -90,12 +114,11 @@ class DesignerReader : public stage::Ref {
   float resolutionScale_ = 1;
   std::set<std::string> loadedSpriteSheets_;
 
-  // The reading under way.
-  std::string fileName_;
+  // The reading under way: the file given first, then the sub-files it reads, innermost last.
+  std::vector<Reading> readings_;
+  size_t current_ = 0;
   stage::Ref* owner_ = nullptr;
-  stage::Node* root_ = nullptr;
   stage::Size parentSize_;
-  std::vector<std::string> path_;
   std::deque<std::string> cachedStrings_;
   bool propertyAnimated_ = false;
 };

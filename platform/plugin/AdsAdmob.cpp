@@ -173,6 +173,9 @@ void AdsAdmob::show(FullScreenKind kind) {
         thread_.post({}, [this, failed] { reportResult(failed, "no ad is loaded"); });
         return;
     }
+    if (settings_.fill == AdsAdmobSettings::Fill::Silent) {
+        return;
+    }
     if (settings_.fill == AdsAdmobSettings::Fill::ShowFailure) {
         thread_.post({}, [this, failed] { reportResult(failed, "the ad failed to show"); });
         return;

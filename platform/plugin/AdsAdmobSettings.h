@@ -11,7 +11,8 @@ struct AdsAdmobSettings {
     enum class Fill {
         Filled,      // every load succeeds and every show closes normally
         NoFill,      // every load reports that no ad is available
-        ShowFailure, // loads succeed, every show fails and never closes
+        ShowFailure, // loads succeed, every show fails at once (and never closes)
+        Silent,      // loads succeed, every show reports nothing at all
     };
 
     struct ScreenSize {

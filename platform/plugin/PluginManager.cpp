@@ -5,6 +5,7 @@
 #include "platform/plugin/AdsAdmob.h"
 #include "platform/plugin/AnalyticsGoogle.h"
 #include "platform/plugin/PluginSettings.h"
+#include "platform/plugin/ProtocolPlatform.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/Log.h"
@@ -74,10 +75,11 @@ void PluginManager::registerPlugin(const std::string& name, Creator creator) {
     creators_[name] = std::move(creator);
 }
 
-// The desktop plug-ins measure the engine's window and write into its writable directory.
+// The desktop plug-ins measure the engine's window at the platform's density and write into its writable directory.
 void PluginManager::registerDesktopPlugins() {
     registerPlugin(AdsAdmob::kName, [] {
         AdsAdmobSettings settings;
+        settings.pixelsPerDp = ProtocolPlatform().getDipScale();
         settings.screenSizeInPixels = [] {
             const View* view = Director::getInstance()->getView();
             return view == nullptr ? AdsAdmobSettings::ScreenSize{}

@@ -64,4 +64,6 @@ bool Inventory::canAfford(const std::string& itemId, Error* error) const {
 
 bool Inventory::claimOrder(const std::string& orderId) { return !orderId.empty() && storage_.claim(orderId); }
 
+bool Inventory::isOrderClaimed(const std::string& orderId) const { return storage_.isClaimed(orderId); }
+
 }  // namespace stage::purchase

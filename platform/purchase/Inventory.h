@@ -26,6 +26,7 @@ class Inventory {
   // True the first time an order id is claimed, false ever after (kept between runs): lets the
   // app act exactly once on a market transaction however often its event arrives.
   bool claimOrder(const std::string& orderId);
+  bool isOrderClaimed(const std::string& orderId) const;
 
  private:
   bool change(const std::string& itemId, int delta, Error* error);

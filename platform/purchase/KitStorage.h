@@ -23,6 +23,7 @@ class KitStorage {
   // True the first time an order id is marked, false ever after.
   bool markDelivered(const std::string& orderId);
   bool claim(const std::string& orderId);
+  bool isClaimed(const std::string& orderId) const { return claimed_.contains(orderId); }
   long long takeOrderNumber();
 
  private:

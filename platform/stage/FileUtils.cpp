@@ -234,9 +234,27 @@ bool FileUtils::writeAtomically(const char* data, std::size_t size, const std::s
   const int renameError = errno;
   if (!renamed) ::unlink(temporary.c_str());
   ::close(descriptor);
-  if (renamed) return true;
+  if (renamed) return syncFolderOf(fullPath);
   Log::printf(Log::Error, "cannot write %s: %s", fullPath.c_str(), std::strerror(written ? renameError : writeError));
   return false;
+}
+
+// The rename lives in the folder's entries: until they reach the disk, a power cut can bring the
+// old file back. A file system that cannot sync a folder (EINVAL) keeps its entries by itself.
+bool FileUtils::syncFolderOf(const std::string& fullPath) {
+  const std::filesystem::path parent = std::filesystem::path(fullPath).parent_path();
+  const std::string folder = parent.empty() ? "." : parent.string();
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  bool synced = descriptor >= 0;
+  while (synced && ::fsync(descriptor) != 0) {
+    if (errno == EINTR) continue;
+    synced = errno == EINVAL;
+    break;
+  }
+  const int syncError = errno;
+  if (descriptor >= 0) ::close(descriptor);
+  if (!synced) Log::printf(Log::Error, "cannot sync the folder of %s: %s", fullPath.c_str(), std::strerror(syncError));
+  return synced;
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -11,10 +11,11 @@ namespace stage {
 // Finds and reads resource files and writes files of the app. A relative name is looked up in
 // every search path in order, and within a search path in every resolution folder in order
 // (the empty folder last); the first existing file wins. Writes are atomic: a temporary file in
-// the same folder is written, flushed and renamed over the target, so a failed write reports
-// false and leaves the old file as it was; the temporary files that writes killed half way left
-// behind go at the next write of the same target. Lookups are for the engine thread; reads and
-// writes of full paths are safe from any thread.
+// the same folder is written, flushed and renamed over the target, and the folder is synced, so a
+// failed write reports false and leaves the old file as it was; the temporary files that writes
+// killed half way left behind go at the next write of the same target. Lookups are for the engine
+// thread; reads and writes of full paths are safe from any thread. A write reports true only once
+// the file and the folder entry that names it are on the disk.
 class FileUtils {
  public:
   static FileUtils* getInstance();
@@ -63,6 +64,7 @@ class FileUtils {
   std::string resolveSearchPath(const std::string& path) const;
   bool readFile(const std::string& filename, std::string& contents) const;
   static bool writeAtomically(const char* data, std::size_t size, const std::string& fullPath);
+  static bool syncFolderOf(const std::string& fullPath);
 
   std::string rootPath_;
   std::vector<std::string> searchPaths_;

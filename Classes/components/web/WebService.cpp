@@ -237,6 +237,7 @@ void WebService::callApi(const std::string& url, stage::HttpRequest::ResponseCal
     request->setRequestType(type);
     request->setHeaders(requestHeaders());
     request->setUrl(url);
+    request->setMaxResponseBytes(MaxReplyBytes);
     request->setResponseCallback(std::move(callback));
     stage::HttpClient::getInstance()->send(request);
     request->release();

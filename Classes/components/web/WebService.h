@@ -23,6 +23,8 @@ public:
     static constexpr const char* PromoteImageDoneEvent = "download_promote_image_done";
     // A picture larger than this is not kept.
     static constexpr std::size_t MaxPictureBytes = 2 * 1024 * 1024;
+    // A longer reply of the web service is a failed request.
+    static constexpr std::size_t MaxReplyBytes = 1024 * 1024;
 
     static WebService* gI();
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #include "platform/stage/Log.h"
 
@@ -28,6 +29,12 @@ struct JpegError {
 void onJpegError(j_common_ptr info) {
   auto* error = reinterpret_cast<JpegError*>(info->err);
   std::longjmp(error->jump, 1);
+}
+
+bool fitsSizeBound(unsigned width, unsigned height) {
+  if (width <= Image::MaxSide && height <= Image::MaxSide) return true;
+  Log::printf(Log::Error, "Image: %ux%u is larger than %ux%u, refused", width, height, Image::MaxSide, Image::MaxSide);
+  return false;
 }
 
 void writePngChunk(png_structp png, png_bytep data, png_size_t length) {
@@ -59,8 +66,12 @@ bool Image::initWithImageFile(const std::string& path) {
 
 bool Image::initWithImageData(const unsigned char* data, size_t length) {
   if (data == nullptr) return false;
-  if (hasPngSignature(data, length)) return decodePng(data, length);
-  if (hasJpegSignature(data, length)) return decodeJpeg(data, length);
+  try {
+    if (hasPngSignature(data, length)) return decodePng(data, length);
+    if (hasJpegSignature(data, length)) return decodeJpeg(data, length);
+  } catch (const std::bad_alloc&) {
+    Log::printf(Log::Error, "Image: out of memory while decoding");
+  }
   return false;
 }
 
@@ -83,6 +94,10 @@ bool Image::decodePng(const unsigned char* data, size_t length) {
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_memory(&image, data, length)) return false;
+  if (!fitsSizeBound(image.width, image.height)) {
+    png_image_free(&image);
+    return false;
+  }
   image.format = PNG_FORMAT_RGBA;
   std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
@@ -100,27 +115,32 @@ bool Image::decodeJpeg(const unsigned char* data, size_t length) {
   JpegError error;
   info.err = jpeg_std_error(&error.manager);
   error.manager.error_exit = onJpegError;
-  std::vector<unsigned char> pixels;
+  // Nothing with a destructor lives in this frame: a decoding error jumps back here.
   if (setjmp(error.jump)) {
     jpeg_destroy_decompress(&info);
+    width_ = height_ = 0;
+    pixels_.clear();
     return false;
   }
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, static_cast<unsigned long>(length));
   jpeg_read_header(&info, TRUE);
+  if (!fitsSizeBound(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
   const size_t stride = size_t(info.output_width) * 4;
-  pixels.resize(stride * info.output_height);
+  pixels_.assign(stride * info.output_height, 0);
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = pixels.data() + stride * info.output_scanline;
+    JSAMPROW row = pixels_.data() + stride * info.output_scanline;
     jpeg_read_scanlines(&info, &row, 1);
   }
   width_ = int(info.output_width);
   height_ = int(info.output_height);
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
-  pixels_ = std::move(pixels);
   return true;
 }
 

@@ -11,6 +11,10 @@ namespace stage {
 // Decoded picture in straight (not premultiplied) RGBA8888, top row first.
 class Image : public Ref {
  public:
+  // Larger pictures are refused before any pixel memory is taken: a few bytes of header must
+  // not be able to ask for gigabytes.
+  static constexpr unsigned MaxSide = 4096;
+
   Image() = default;
   static Image* create();
 

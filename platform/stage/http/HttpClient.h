@@ -16,6 +16,9 @@ class HttpResponse;
 // the start of a later frame.
 class HttpClient {
  public:
+  // A chain of redirects longer than this fails the request.
+  static constexpr long MaxRedirects = 5;
+
   static HttpClient* getInstance();
   static void destroyInstance();
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <tuple>
 
@@ -134,7 +135,21 @@ TEST_F(CardPlayerTest, ChangesBeyondTheIntegerRangeSaturateAndADamagedStakeLevel
 
     kx::set<data::BettingLevel>(12);
     EXPECT_EQ(seat.getChangedMoney(2, PointMode::Casino), 2000);
-    EXPECT_TRUE(log.contains(stage::Log::AssertTag, "Classes/adapter/CardPlayer function:getChangedMoney"));
+    EXPECT_TRUE(log.contains(stage::Log::AssertTag, "Classes/helpers/Money function:getChosenStake"));
+}
+
+TEST_F(CardPlayerTest, StoredChipsNearTheLimitsOfTheirTypeSaturate) {
+    constexpr long long most = std::numeric_limits<long long>::max();
+    constexpr long long least = std::numeric_limits<long long>::min();
+    kx::set<data::BettingLevel>(11);
+    TestSeat seat(1, PointMode::Casino);
+    kx::set<data::Money>(most - 10, 1);
+    seat.onPointsChanged(1, 0, 13);
+    EXPECT_EQ(kx::get<data::Money>(1), most);
+    EXPECT_EQ(seat.shownMoney, std::vector<long long>{most});
+    kx::set<data::Money>(least + 10, 1);
+    seat.onPointsChanged(1, 0, -13);
+    EXPECT_EQ(kx::get<data::Money>(1), least);
 }
 
 TEST_F(CardPlayerTest, TheRegisteredListenerHearsThePointsOfItsSeat) {

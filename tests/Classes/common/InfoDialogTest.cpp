@@ -63,9 +63,10 @@ TEST_F(InfoDialogTest, TheButtonsAddedAreShownInTheirPlaces) {
         stage::Vec2 right;
     };
     // The file's own places stay where nothing is placed.
-    const stage::Vec2 leftInFile(-45, 30), rightInFile(45, 30);
-    for (const Case& c : {Case{0, false, false, leftInFile, rightInFile}, Case{1, true, false, {0, 30}, rightInFile},
-                          Case{2, true, true, {-45, 30}, {45, 30}}}) {
+    constexpr float x = InfoDialog::PairedButtonX, y = InfoDialog::ButtonY;
+    const stage::Vec2 leftInFile(-x, y), rightInFile(x, y);
+    for (const Case& c : {Case{0, false, false, leftInFile, rightInFile}, Case{1, true, false, {0, y}, rightInFile},
+                          Case{2, true, true, {-x, y}, {x, y}}}) {
         SCOPED_TRACE(c.buttons);
         stage::RefPtr<InfoDialog> dialog = open(c.buttons);
         EXPECT_TRUE(isShown(dialog.get()));
@@ -104,6 +105,57 @@ TEST_F(InfoDialogTest, EachButtonRunsItsActionOnceAfterTheClickAndTheBoxCloses) 
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
         EXPECT_EQ(pressed, index == 1 ? std::vector<std::string>{"right"} : std::vector<std::string>{});
     }
+}
+
+TEST_F(InfoDialogTest, QuickTapsRunOneActionPerBox) {
+    for (const unsigned index : {0u, 1u}) {
+        for (const int framesApart : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "button " << index << ", " << framesApart << " frames apart");
+            std::vector<std::string> pressed;
+            played.clear();
+            stage::RefPtr<InfoDialog> dialog = open(2, &pressed);
+            kx::detail::ButtonEx* button = dialog->getButton(index);
+            const stage::Vec2 point = button->getParent()->convertToWorldSpace(button->getPosition());
+            kit.tap(point);
+            kit.step(framesApart);
+            kit.tap(point);
+            kit.step(3);
+            EXPECT_FALSE(isShown(dialog.get()));
+            EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 0u);
+            EXPECT_EQ(pressed, index == 1 ? std::vector<std::string>{"right"} : std::vector<std::string>{});
+            EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
+        }
+    }
+}
+
+TEST_F(InfoDialogTest, ShowMessageOpensFillsAndShowsTheBoxAtTheTopLevel) {
+    std::vector<std::string> pressed;
+    stage::RefPtr<InfoDialog> dialog = InfoDialog::showMessage(
+        "received_money_with_amount", {"2,000"},
+        {{"info_dialog_yes", nullptr}, {"info_dialog_no", [&pressed] { pressed.push_back("no"); }}});
+    ASSERT_NE(dialog.get(), nullptr);
+    kit.step(2);
+    EXPECT_TRUE(isShown(dialog.get()));
+    EXPECT_EQ(dialog->getDescriptionText()->getText(), "Bạn đã nhận được 2,000 chip!");
+    EXPECT_EQ(dialog->getButtonCount(), 2u);
+    EXPECT_EQ(dialog->getTitle(1)->getString(), "Không");
+    dialog->onButtonPressed(1);
+    EXPECT_EQ(pressed, std::vector<std::string>{"no"});
+
+    stage::RefPtr<InfoDialog> single = InfoDialog::showMessage("info_dialog_ask_for_resume", {{"info_dialog_ok", nullptr}});
+    ASSERT_NE(single.get(), nullptr);
+    EXPECT_EQ(single->getButtonCount(), 1u);
+}
+
+// Without the layouts the box cannot be read: nothing is shown and nothing breaks.
+TEST(InfoDialogWithoutLayoutTest, ShowMessageShowsNothingWhenTheFileCannotBeRead) {
+    stage::StageTestKit kit;
+    kit.runScene(stage::Scene::create());
+    EXPECT_EQ(InfoDialog::showMessage("info_dialog_ask_for_resume", {{"info_dialog_ok", nullptr}}), nullptr);
+    kit.step(2);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 0u);
+    EXPECT_TRUE(kit.logContains("Classes/common/InfoDialog function:showMessage"));
+    DialogManager::destroyInstance();
 }
 
 TEST_F(InfoDialogTest, TheBackKeyClosesTheBoxWithoutRunningAnAction) {

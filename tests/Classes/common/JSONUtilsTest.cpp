@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "Classes/common/JSONLoad.h"
 #include "Classes/common/JSONUtils.h"
+#include "platform/stage/Array.h"
+#include "platform/stage/Dictionary.h"
+#include "platform/stage/Double.h"
 
 namespace {
 
@@ -93,6 +98,30 @@ TEST(JSONUtilsTest, ValuesWriteBackAsJSONWithEscapedTexts) {
               R"({"a":"q\u0022\u005c\u000a","b":[1,true,null]})");
     const std::string text = JSONUtils::gI()->JSONStringFromValue(Value(ValueMap{{"x", Value(2.5)}}));
     EXPECT_EQ(parse(text).asValueMap().at("x").asDouble(), 2.5);
+}
+
+TEST(JSONUtilsTest, NumbersWithoutAJsonFormWriteAsNull) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    for (const double number : {infinity, -infinity, std::numeric_limits<double>::quiet_NaN()}) {
+        const std::string text = JSONUtils::gI()->JSONStringFromArray(ValueVector{Value(number), Value(1)});
+        EXPECT_EQ(text, "[null,1]") << number;
+        auto* array = stage::Array::create();
+        array->addObject(stage::Double::create(number));
+        EXPECT_EQ(JSONUtils::gI()->JSONStringFromParamsArray(array), "[null]") << number;
+    }
+    rapidjson::Document document;
+    document.SetArray().PushBack(rapidjson::Value(infinity), document.GetAllocator());
+    EXPECT_EQ(JSONUtils::gI()->stringFromJSON(document), "") << "a document that is not JSON writes nothing";
+}
+
+TEST(JSONUtilsTest, LongNumbersReadToTheNearestDoubleAndWriteBackUnchanged) {
+    for (const char* number : {"0.1234567890123456789012", "2.2250738585072011e-308", "9007199254740993.0",
+                               "1.7976931348623157e308", "123456789012345678901234567890e-10"}) {
+        const Value read = parse(std::string("[") + number + "]").asValueVector().at(0);
+        EXPECT_EQ(read.asDouble(), std::strtod(number, nullptr)) << number;
+        const std::string written = JSONUtils::gI()->JSONStringFromValue(read);
+        EXPECT_EQ(parse("[" + written + "]").asValueVector().at(0).asDouble(), read.asDouble()) << number;
+    }
 }
 
 TEST(JSONLoadTest, TypedArraysOfAMemberSkipElementsOfOtherTypes) {

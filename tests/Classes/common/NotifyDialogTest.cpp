@@ -17,6 +17,7 @@
 #include "platform/stage/Director.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/gl/Sprite.h"
+#include "platform/stage/ui/Button.h"
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/agents/FakePlatformHost.h"
 #include "tests/Classes/common/BuiltResourcesFixture.h"
@@ -105,7 +106,7 @@ TEST_F(NotifyDialogTest, AnUpdatePromptShowsTheDefaultTextAtTheTopLevel) {
     EXPECT_TRUE(dialog->getMultilingualDescription()->isVisible());
     EXPECT_FALSE(dialog->getDescriptionLabel()->isVisible());
     EXPECT_EQ(dialog->getMultilingualDescription()->getString(),
-              LanguageSwitcher::getInstance()->getText(Language::Vietnamese, "notify_dialog_update"));
+              LanguageSwitcher::getInstance()->getText(Language::Vietnamese, "notify_dialog_update_required"));
     EXPECT_FALSE(dialog->getMultilingualDescription()->getString().empty());
     EXPECT_THAT(screens, ElementsAre("Notify dialog"));
     EXPECT_EQ(assertionLines(""), 0u);
@@ -120,6 +121,40 @@ TEST_F(NotifyDialogTest, ANoticeShowsTheServersTextInPlaceOfTheDefault) {
     EXPECT_EQ(dialog->getDescriptionLabel()->getString(), notice);
 }
 
+// The update prompt offers to update, a server notice to open its link; when either button ends
+// the app, the second one says Quit and a mandatory update's text says so too.
+TEST_F(NotifyDialogTest, TheButtonsAndTheTextSayWhatTheyDo) {
+    struct Case {
+        bool mustUpdate;
+        bool serverNotice;
+        const char* tryKey;
+        const char* noKey;
+        const char* textKey;
+    };
+    for (const Case& c : {Case{true, false, "notify_dialog_update_now", "notify_dialog_quit", "notify_dialog_update_required"},
+                          Case{false, false, "notify_dialog_update_now", "notify_dialog_later", "notify_dialog_update"},
+                          Case{true, true, "notify_dialog_open", "notify_dialog_quit", nullptr},
+                          Case{false, true, "notify_dialog_open", "notify_dialog_close", nullptr}}) {
+        SCOPED_TRACE(std::string(c.tryKey) + " " + c.noKey);
+        stage::RefPtr<NotifyDialog> dialog = open(c.mustUpdate, c.serverNotice ? std::optional<std::string>("Giải đấu mới") : std::nullopt);
+        ASSERT_NE(dialog.get(), nullptr);
+        const auto text = [](const char* key) { return LanguageSwitcher::getInstance()->getText(Language::Vietnamese, key); };
+        const auto title = [&](const char* name) {
+            auto* button = dynamic_cast<stage::ui::Button*>(dialog->getChildByName(name));
+            return button == nullptr ? std::string("no button ") + name : button->getTitleText();
+        };
+        EXPECT_EQ(title("try"), text(c.tryKey));
+        EXPECT_EQ(title("no"), text(c.noKey));
+        ASSERT_NE(dialog->getChildByName("icon"), nullptr);
+        EXPECT_EQ(dialog->getChildByName("icon")->isVisible(), !c.serverNotice) << "the update arrow";
+        if (c.textKey != nullptr) {
+            EXPECT_EQ(dialog->getMultilingualDescription()->getString(), text(c.textKey));
+        }
+        dialog->hide();
+        kit.step(3);
+    }
+}
+
 TEST_F(NotifyDialogTest, TheBackKeyAndATapOutsideLeaveItOpen) {
     stage::RefPtr<NotifyDialog> dialog = open();
     ASSERT_NE(dialog.get(), nullptr);
@@ -131,6 +166,44 @@ TEST_F(NotifyDialogTest, TheBackKeyAndATapOutsideLeaveItOpen) {
     EXPECT_THAT(platform.host->calls, IsEmpty());
     EXPECT_THAT(played, IsEmpty());
     EXPECT_FALSE(stage::Director::getInstance()->isEnded());
+}
+
+// A layout whose root takes touches would let a touch outside close the dialog; a mandatory
+// update refuses it, an optional one follows its layout.
+TEST_F(NotifyDialogTest, AMandatoryUpdateNeverClosesByATouchOutside) {
+    for (const bool mustUpdate : {true, false}) {
+        SCOPED_TRACE(mustUpdate);
+        stage::RefPtr<NotifyDialog> dialog = open(mustUpdate);
+        ASSERT_NE(dialog.get(), nullptr);
+        dialog->setTouchEnabled(true);
+        kit.tap(stage::Vec2(5, 5));
+        kit.step(3);
+        EXPECT_EQ(isShown(dialog.get()), mustUpdate);
+        EXPECT_FALSE(stage::Director::getInstance()->isEnded());
+        if (mustUpdate) {
+            dialog->setMustUpdate(false);
+            dialog->hide();
+            kit.step(3);
+        }
+    }
+}
+
+TEST_F(NotifyDialogTest, TryWithoutALinkOpensNothing) {
+    stage::RefPtr<NotifyDialog> dialog = open(false);
+    ASSERT_NE(dialog.get(), nullptr);
+    dialog->setUrl("");
+    tap(dialog->getChildByName("try"));
+    EXPECT_THAT(platform.host->calls, ElementsAre("hide"));
+    EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
+}
+
+TEST_F(NotifyDialogTest, AnEmptyServerTextKeepsTheDefaultText) {
+    stage::RefPtr<NotifyDialog> dialog = open(false, std::string());
+    ASSERT_NE(dialog.get(), nullptr);
+    EXPECT_TRUE(dialog->getMultilingualDescription()->isVisible());
+    EXPECT_FALSE(dialog->getDescriptionLabel()->isVisible());
+    EXPECT_EQ(dialog->getMultilingualDescription()->getString(),
+              LanguageSwitcher::getInstance()->getText(Language::Vietnamese, "notify_dialog_update"));
 }
 
 // A member offered with a node of another class is cleared with the assertion line.

@@ -72,6 +72,45 @@ TEST_F(WaitingDialogTest, NeitherTheBackKeyNorATouchClosesItButItsOwnerDoesAnyNu
     }
 }
 
+// A purchase or an ad that never reports back cannot lock the screen.
+TEST_F(WaitingDialogTest, ItComesDownByItselfAfterItsTimeCapAndALateHideDoesNothing) {
+    show();
+    kit.stepSeconds(WaitingDialog::TimeCap - 1);
+    EXPECT_TRUE(isShown());
+    kit.stepSeconds(1);
+    kit.step(2);
+    EXPECT_FALSE(isShown());
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 0u);
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_FALSE(dialog_->isWaiting());
+
+    kit.clearLog();
+    hide(); // the result came after all
+    EXPECT_EQ(assertionLines(""), 0u);
+
+    // Shown again, the cap counts afresh; hidden by its owner, the old cap does not come back.
+    show();
+    kit.stepSeconds(WaitingDialog::TimeCap - 1);
+    EXPECT_TRUE(isShown());
+    hide();
+    show();
+    kit.stepSeconds(2);
+    EXPECT_TRUE(isShown());
+    hide();
+    EXPECT_FALSE(isShown());
+}
+
+TEST_F(WaitingDialogTest, ShownAndHiddenInOneFrameItEndsHidden) {
+    dialog_->show(Dialog::TopLevel);
+    dialog_->hide();
+    kit.step(3);
+    EXPECT_FALSE(isShown());
+    kit.stepSeconds(WaitingDialog::TimeCap + 1);
+    EXPECT_EQ(assertionLines(""), 0u);
+    show();
+    EXPECT_TRUE(isShown());
+}
+
 TEST_F(WaitingDialogTest, TheSpinnerTurnsOnceEverySixTenthsOfASecondFromEachShow) {
     constexpr float OneFrame = 360.0f / 36; // a turn lasts 36 frames
     show();

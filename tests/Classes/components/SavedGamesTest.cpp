@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -63,4 +65,33 @@ TEST_F(SavedGamesTest, DamagedStoredGamesAreDroppedAndKept) {
 }
 
 } // namespace
+TEST_F(SavedGamesTest, SavingTheHeldRecordAgainStoresItUnchanged) {
+    Preferences& preferences = start();
+    const GameData casino = record(PointMode::Casino, 8);
+    preferences.saveGame(PointMode::Casino, casino);
+    // A driver that resumes and saves again hands over the record that is held.
+    preferences.saveGame(PointMode::Casino, *preferences.getLastSavedGame(PointMode::Casino));
+    EXPECT_EQ(kx::get<data::SavedCasinoGame>(), casino.toString());
+    EXPECT_EQ(preferences.getLastSavedGame(PointMode::Casino)->toString(), casino.toString());
+}
+
+TEST_F(SavedGamesTest, ARecordThatWouldNotReadBackIsRefusedAndTheStoredOneKept) {
+    Preferences& preferences = start();
+    const GameData stored = record(PointMode::Score, 4);
+    preferences.saveGame(PointMode::Score, stored);
+    const std::string file = readSaveFile();
+    const auto& all = PlayerProfile::AllProfiles;
+    for (const float total : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN()}) {
+        stage::LogCapture log;
+        preferences.saveGame(PointMode::Score, GameData({all[0], all[1], all[2], all[3]}, {0, total, 0, 0},
+                                                        engine::thirteen::StateBuilder(PointMode::Score).build(9),
+                                                        PointMode::Score));
+        EXPECT_EQ(log.linesWithTag("dravlon").size(), 1u) << total;
+        EXPECT_EQ(readSaveFile(), file) << total;
+        EXPECT_EQ(preferences.getLastSavedGame(PointMode::Score)->toString(), stored.toString()) << total;
+    }
+    EXPECT_EQ(restart().getLastSavedGame(PointMode::Score)->toString(), stored.toString());
+}
+
 } // namespace dravlon

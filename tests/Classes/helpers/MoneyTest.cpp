@@ -66,5 +66,21 @@ TEST(MoneyTest, StartingChipsAreThirtyToSeventyStakes) {
     EXPECT_TRUE(sawLowest && sawHighest);
 }
 
+TEST(MoneyTest, ChipsAddUpAndHoldAtTheLimitsOfTheirType) {
+    constexpr long long most = LLONG_MAX;
+    constexpr long long least = LLONG_MIN;
+    struct Case {
+        long long chips;
+        long long change;
+        long long sum;
+    };
+    const Case cases[] = {{123456789, 60000, 123516789}, {5, -10, -5},          {most - 1, 1, most},
+                          {most - 1, 2, most},          {most, most, most},     {least + 1, -2, least},
+                          {least, least, least},        {most, least, -1},      {least, -1, least}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(addChips(c.chips, c.change), c.sum) << c.chips << " + " << c.change;
+    }
+}
+
 } // namespace
 } // namespace dravlon

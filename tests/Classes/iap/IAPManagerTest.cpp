@@ -24,6 +24,7 @@
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/String.h"
 #include "platform/stage/testkit/StageTestKit.h"
+#include "tests/Classes/iap/OneEngineFixture.h"
 
 namespace dravlon {
 namespace {
@@ -56,16 +57,8 @@ private:
     std::vector<std::string>& hits_;
 };
 
-// One engine for the whole suite: the manager is a process-wide singleton whose listener is
-// registered once, with the director it first met.
-class IAPManagerTest : public ::testing::Test {
+class IAPManagerTest : public testing::OneEngineFixture {
 protected:
-    static void SetUpTestSuite() { stage_ = new stage::StageTestKit(); }
-    static void TearDownTestSuite() {
-        delete stage_;
-        stage_ = nullptr;
-    }
-
     void SetUp() override {
         folder_ = std::filesystem::temp_directory_path() / ("iap-manager-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
@@ -108,7 +101,6 @@ protected:
     long long money() const { return std::stoll(stored_.at({MoneyId, UserSeat})); }
     const std::string& adFree() const { return stored_.at({AdFreeId, ""}); }
 
-    static stage::StageTestKit* stage_;
     std::filesystem::path folder_;
     std::map<std::pair<unsigned, std::string>, std::string> stored_;
     std::vector<std::string> hits_;
@@ -116,8 +108,6 @@ protected:
     kx::DataHandler data_{0};
     store::StoreEventListener listener_;
 };
-
-stage::StageTestKit* IAPManagerTest::stage_ = nullptr;
 
 TEST_F(IAPManagerTest, InitializeHandsTheKitTheChipCatalogue) {
     std::string error;

@@ -147,8 +147,23 @@ TEST_F(GoogleAdsTest, CallsBackAtOnceWhenNothingIsLoaded) {
     EXPECT_EQ(callbacks_.rewards.size(), 1u);
 }
 
-TEST_F(GoogleAdsTest, AShowThatNeverClosesFailsAfterTheTimeout) {
+TEST_F(GoogleAdsTest, AShowThatFailsAfterItStartedCallsBackAtOnceAndLoadsTheNextId) {
     start(Fill::ShowFailure);
+    ads_->showInterstitialAd(callbacks_.interstitial());
+    ads_->showRewardedVideo(callbacks_.rewarded());
+    settle();
+    EXPECT_EQ(callbacks_.interstitials, 1);
+    EXPECT_EQ(callbacks_.rewards, std::vector<bool>{false});
+    EXPECT_TRUE(callbacks_.allOnEngineThread);
+    EXPECT_EQ(admob_->getLoadRequests(), (std::vector<std::string>{"interstitial:i1", "rewarded:r1",
+                                                                   "interstitial:i2", "rewarded:r2"}));
+    engine_.fireTimers(1000.0f);
+    EXPECT_EQ(callbacks_.interstitials, 1) << "the timeout finds nobody waiting";
+    EXPECT_EQ(callbacks_.rewards.size(), 1u);
+}
+
+TEST_F(GoogleAdsTest, AShowThatReportsNothingFailsAfterTheTimeout) {
+    start(Fill::Silent);
     ads_->showInterstitialAd(callbacks_.interstitial());
     ads_->showRewardedVideo(callbacks_.rewarded());
     settle();
@@ -266,7 +281,7 @@ TEST_F(GoogleAdsResultTest, OtherResultCodesChangeNothing) {
     start({"i1"});
     ads_->showInterstitialAd(callbacks_.interstitial());
     ads_->showRewardedVideo(callbacks_.rewarded());
-    for (const int code : {0, 60, 62, 64, 73, 76, 99}) {
+    for (const int code : {0, 60, 61, 62, 70, 71, 72, 76, 99}) {
         report(code);
     }
     EXPECT_EQ(callbacks_.interstitials, 0);

@@ -93,7 +93,7 @@ TEST_F(AssetCheckTest, ChecksWhatTheLayoutsName) {
           {"type": "Sprite", "properties": [{"name": "frame", "kind": "spriteFrame",
                                              "value": {"sheet": "pack-0.plist", "file": "card-back-0.png"}}]},
           {"type": "Sprite", "properties": [{"name": "frame", "kind": "spriteFrame",
-                                             "value": {"sheet": "pack-1.plist", "file": "card-hilight.png"}}]},
+                                             "value": {"sheet": "pack-3.plist", "file": "card-hilight.png"}}]},
           {"type": "Sprite", "properties": [{"name": "frame", "kind": "spriteFrame", "value": {"file": "loadding.jpg"}}]},
           {"type": "Sprite", "properties": [{"name": "frame", "kind": "spriteFrame", "value": {"file": "bg.jpg"}}]},
           {"type": "MultilingualLabel", "custom": [{"name": "multilingual_key", "value": "info_dialog_ok"}]}]}})");
@@ -103,7 +103,7 @@ TEST_F(AssetCheckTest, ChecksWhatTheLayoutsName) {
     EXPECT_THAT(problems(named),
                 testing::UnorderedElementsAre(
                     "missing font MyriadPro-BoldCond.ttf (asked for by common/InfoDialog.json)",
-                    "frame card-hilight.png (asked for by common/InfoDialog.json in pack-1.plist) is in pack-0.plist",
+                    "frame card-hilight.png (asked for by common/InfoDialog.json in pack-3.plist) names a sheet that is not built",
                     "missing picture bg.jpg (asked for by common/InfoDialog.json)",
                     "text key info_dialog_ok (asked for by common/InfoDialog.json) is not in the vi dictionary",
                     "text key info_dialog_ok (asked for by common/InfoDialog.json) is not in the en dictionary"));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "libraries/kx-library/KXDialogComponent.h"
 #include "libraries/kx-library/KXDialogManager.h"
 #include "platform/stage/Director.h"
+#include "platform/stage/EventDispatcher.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/Scene.h"
+#include "platform/stage/TransitionFade.h"
 #include "platform/stage/testkit/StageTestKit.h"
 #include "platform/stage/ui/Button.h"
 
@@ -130,6 +133,48 @@ TEST_F(DialogFixture, MisusedRequestsAreDroppedOrIgnored) {
     EXPECT_TRUE(kit.logContains("pushDialog"));
 }
 
+// Owners such as the waiting indicator's show and hide one dialog again and again.
+TEST_F(DialogFixture, ASecondShowOfADialogOnTheStackIsRefusedAndOneHideClosesIt) {
+    stage::RefPtr<Dialog> dialog = makeDialog();
+    dialog->show();
+    for (const int frames : {0, 1, 3}) {
+        SCOPED_TRACE(frames);
+        kit.clearLog();
+        kit.step(frames);
+        dialog->show();
+        EXPECT_TRUE(kit.logContains("pushDialog"));
+        kit.step(2);
+        EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 1u);
+        EXPECT_EQ(dialog->getDialogLevel(), 1u);
+    }
+
+    dialog->hide();
+    kit.step(2);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 0u);
+    EXPECT_FALSE(scene->isPaused());
+    EXPECT_FALSE(below->isPaused());
+
+    // Hidden and shown again in one frame: the show waits for the hide, and later dialogs still show.
+    dialog->show();
+    kit.step(2);
+    kit.clearLog();
+    dialog->hide();
+    dialog->show();
+    kit.step(3);
+    EXPECT_FALSE(kit.logContains("pushDialog"));
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialog(), dialog.get());
+    EXPECT_TRUE(dialog->isActive());
+    stage::RefPtr<Dialog> later = makeDialog();
+    later->show();
+    kit.step(2);
+    EXPECT_EQ(later->getDialogLevel(), 2u);
+    later->hide();
+    dialog->hide();
+    kit.step(4);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 0u);
+    EXPECT_FALSE(below->isPaused());
+}
+
 TEST_F(DialogFixture, AFollowUpAtTheLevelOfAHidingDialogTakesItsLevel) {
     stage::RefPtr<Dialog> first = makeDialog();
     first->show();
@@ -210,6 +255,72 @@ TEST_F(DialogFixture, ASceneLeftWithDialogsOpenHasItsTreeDroppedTheFrameAfterItI
     EXPECT_FALSE(gone) << "the tree still holds it";
     kit.step();
     EXPECT_TRUE(gone) << "dropped in the next frame";
+}
+
+// A scene that runs a function when its enter transition has finished.
+struct EnteredScene : stage::Scene {
+    std::function<void()> entered;
+    void onEnterTransitionDidFinish() override {
+        stage::Scene::onEnterTransitionDidFinish();
+        if (entered) {
+            entered();
+        }
+    }
+};
+
+// The half-second fade that the scenes open each other with, stepped frame by frame.
+struct FadeFixture : DialogFixture {
+    stage::TransitionFade* startFade(stage::Scene* incoming) {
+        stage::TransitionFade* fade = stage::TransitionFade::create(0.5f, incoming);
+        stage::Director::getInstance()->replaceScene(fade);
+        kit.step();
+        return fade;
+    }
+    static EnteredScene* makeEnteredScene() {
+        auto* incoming = new EnteredScene();
+        incoming->init();
+        incoming->autorelease();
+        return incoming;
+    }
+    static stage::Scene* running() { return stage::Director::getInstance()->getRunningScene(); }
+};
+
+TEST_F(FadeFixture, ADialogShownDuringAFadeOpensOnTheIncomingSceneAndTheFadeEnds) {
+    stage::Scene* incoming = stage::Scene::create();
+    stage::TransitionFade* fade = startFade(incoming);
+    kit.step(5);
+    stage::RefPtr<Dialog> dialog = makeDialog();
+    dialog->show(); // as a custom event reaching a listener of the incoming scene would
+    kit.step();
+    EXPECT_FALSE(fade->isPaused());
+    EXPECT_EQ(dialog->getContainer()->getParent(), incoming);
+    EXPECT_TRUE(dialog->isActive());
+
+    kit.step(30);
+    ASSERT_EQ(running(), incoming) << "the fade ended";
+    EXPECT_TRUE(stage::Director::getInstance()->getEventDispatcher()->isInputEnabled());
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialog(), dialog.get());
+    EXPECT_TRUE(incoming->isPaused());
+    EXPECT_EQ(dialog->getContainer()->getParent(), incoming);
+
+    dialog->hide();
+    kit.step(2);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialogLevel(), 0u);
+    EXPECT_FALSE(incoming->isPaused());
+}
+
+TEST_F(FadeFixture, ADialogShownWhenTheIncomingSceneHasEnteredIsShown) {
+    EnteredScene* incoming = makeEnteredScene();
+    stage::RefPtr<Dialog> dialog = makeDialog();
+    incoming->entered = [&] { dialog->show(); };
+    startFade(incoming);
+    kit.step(35);
+    ASSERT_EQ(running(), incoming);
+    EXPECT_EQ(DialogManager::getInstance()->getTopDialog(), dialog.get());
+    EXPECT_TRUE(dialog->isActive());
+    ASSERT_NE(dialog->getContainer(), nullptr);
+    EXPECT_EQ(dialog->getContainer()->getParent(), incoming);
+    EXPECT_TRUE(dialog->isRunning());
 }
 
 } // namespace

@@ -71,4 +71,10 @@ TEST_F(ImageDownload, RepliesThatAreNoPictureGiveNull) {
     }
 }
 
+TEST_F(ImageDownload, APictureLongerThanTheCapGivesNull) {
+    // A real picture padded past the cap: only the length decides.
+    LoopbackServer server(LoopbackServer::reply(200, pngOf2x2() + std::string(kx::MaxPictureBytes, '\0')));
+    EXPECT_EQ(download(server.url("/huge.png")), nullptr);
+}
+
 } // namespace

@@ -129,6 +129,26 @@ TEST_F(PoolFixture, AnObjectLentInThisFrameIsNotTakenBackBeforeItEnds) {
     endFrame();
 }
 
+TEST_F(PoolFixture, DiscardedObjectsAreForgottenFreeOrLentAndTheLentOnesStayWithTheirHolder) {
+    Counted* held = lend();
+    Counted* other = lend();
+    pool->reserve(4);
+    ASSERT_EQ(pool->freeCount(), 2u);
+    ASSERT_EQ(alive, 4);
+
+    pool->discard([other](Counted* object) { return object != other; });
+    EXPECT_EQ(pool->freeCount(), 0u);
+    EXPECT_EQ(pool->lentCount(), 1u);
+    EXPECT_EQ(alive, 2) << "the free ones are gone, the held one stays with its holder";
+    EXPECT_EQ(held->getReferenceCount(), 1);
+    Counted* next = lend();
+    EXPECT_NE(next, held);
+    EXPECT_EQ(created, 5) << "made anew";
+    letGo(held);
+    letGo(other);
+    letGo(next);
+}
+
 TEST(Pool, ACreatorThatMakesNothingLendsNothing) {
     kx::Pool<Counted> pool([]() -> Counted* { return nullptr; });
     EXPECT_EQ(pool.pop(), nullptr);

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/designer/DesignerReader.h"
 #include "platform/designer/MemberAssigner.h"
@@ -94,6 +96,73 @@ class PressableLoader : public NodeLoader {
   }
 };
 
+// A table of the kind the game's is: it holds seats read from their own files and binds what
+// the seats leave to it.
+class Table : public stage::Node, public MemberAssigner, public SelectorResolver {
+ public:
+  static Table* create() {
+    auto* table = new Table();
+    table->init();
+    table->autorelease();
+    return table;
+  }
+
+  bool onAssignMember(stage::Ref* target, const std::string& name, stage::Node* node) override {
+    if (target != this) return false;
+    if (name == "left") return (left = dynamic_cast<Panel*>(node)), true;
+    if (name == "right") return (right = dynamic_cast<Panel*>(node)), true;
+    if (name == "dealer") return (dealers.push_back(node)), true;
+    if (name == "score") return (score = dynamic_cast<stage::Label*>(node)), true;
+    return false;
+  }
+  MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& name) override {
+    if (target != this || name != "onDealPressed") return {};
+    return [this](stage::Ref*) { ++deals; };
+  }
+
+  Panel* left = nullptr;
+  Panel* right = nullptr;
+  stage::Label* score = nullptr;
+  std::vector<stage::Node*> dealers;
+  int deals = 0;
+};
+
+class TableLoader : public NodeLoader {
+ public:
+  static TableLoader* loader() {
+    auto* made = new TableLoader();
+    made->autorelease();
+    return made;
+  }
+  stage::Node* createNode(stage::Node*, DesignerReader*) override { return Table::create(); }
+};
+
+// A seat's own file: its title and badge are the seat's, the dealer mark and the deal button are
+// the table's.
+const char* kSeat = R"({"layout": 1, "root": {
+  "type": "Panel",
+  "properties": [{"name": "contentSize", "kind": "size", "value": [60, 40]},
+                 {"name": "position", "kind": "point", "value": [1, 1]}],
+  "custom": [{"name": "mood", "value": "calm"}],
+  "children": [
+    {"type": "Label", "member": {"name": "title"}, "properties": [{"name": "string", "kind": "text", "value": "seat"}]},
+    {"type": "Node", "member": {"name": "dealer"}},
+    {"type": "Pressable", "properties": [{"name": "block", "kind": "block", "value": {"selector": "onPlayButtonPressed"}}]},
+    {"type": "Pressable", "properties": [{"name": "block", "kind": "block", "value": {"selector": "onDealPressed"}}]}
+  ]}})";
+
+const char* kTable = R"({"layout": 1, "root": {
+  "type": "Table",
+  "children": [
+    {"file": "game/Seat", "member": {"name": "left"},
+     "properties": [{"name": "position", "kind": "point", "value": [10, 20]}],
+     "custom": [{"name": "mood", "value": "grumpy"}],
+     "children": [{"type": "Label", "member": {"name": "score"}}]},
+    {"file": "game/Seat.json", "type": "Panel", "member": {"name": "right"},
+     "properties": [{"name": "position", "kind": "point", "value": [300, 20]}]},
+    {"type": "Label", "member": {"name": "title"}}
+  ]}})";
+
 const char* kPanel = R"({"layout": 1, "root": {
   "type": "Panel",
   "properties": [{"name": "contentSize", "kind": "size", "value": [200, 100]},
@@ -128,6 +197,7 @@ class DesignerReaderTest : public ::testing::Test {
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() / ("designer-test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder_ / "common");
+    std::filesystem::create_directories(folder_ / "game");
     write("common/Panel.json", kPanel);
     write("sheet.plist", kSheet);
     std::vector<unsigned char> pixels(8 * 4 * 4, 255);
@@ -138,6 +208,7 @@ class DesignerReaderTest : public ::testing::Test {
     library_ = NodeLoaderLibrary::newDefaultNodeLoaderLibrary();
     library_->registerNodeLoader("Panel", PanelLoader::loader());
     library_->registerNodeLoader("Pressable", PressableLoader::loader());
+    library_->registerNodeLoader("Table", TableLoader::loader());
   }
   void TearDown() override {
     stage::TextureCache::getInstance()->removeAllTextures();
@@ -239,6 +310,80 @@ TEST_F(DesignerReaderTest, BrokenFilesGiveOneClearLineAndNoCrash) {
   kit_.clearLog();
   EXPECT_EQ(DesignerReader::create(library_.get())->readNodeGraphFromFile("common/Absent"), nullptr);
   EXPECT_TRUE(kit_.logContains("common/Absent.json: no such designer file"));
+}
+
+TEST_F(DesignerReaderTest, ALayoutReadsAnotherAsASubtreeAndItsPartsBindToTheNearestOwner) {
+  write("game/Seat.json", kSeat);
+  write("game/Table.json", kTable);
+  auto* table = dynamic_cast<Table*>(DesignerReader::create(library_.get())->readNodeGraphFromFile("game/Table"));
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->getChildrenCount(), 3u);
+  ASSERT_NE(table->left, nullptr);
+  ASSERT_NE(table->right, nullptr);
+  EXPECT_NE(table->left, table->right);
+
+  for (Panel* seat : {table->left, table->right}) {
+    ASSERT_NE(seat->title, nullptr) << "the seat's own member";
+    EXPECT_EQ(seat->title->getParent(), seat);
+    EXPECT_EQ(seat->getContentSize(), stage::Size(60, 40)) << "the sub-file's own properties";
+    auto* play = static_cast<Pressable*>(seat->getChildren()[2]);
+    ASSERT_TRUE(play->handler);
+    play->handler(play);
+    EXPECT_EQ(seat->presses, 1) << "a seat's handler is the seat's";
+    auto* deal = static_cast<Pressable*>(seat->getChildren()[3]);
+    ASSERT_TRUE(deal->handler) << "a handler the seat does not take goes to the table";
+    deal->handler(deal);
+  }
+  EXPECT_EQ(table->deals, 2);
+  EXPECT_EQ(table->left->getPosition(), stage::Vec2(10, 20)) << "the naming file's properties come last";
+  EXPECT_EQ(table->right->getPosition(), stage::Vec2(300, 20));
+  EXPECT_EQ(table->left->mood, "grumpy");
+  EXPECT_EQ(table->right->mood, "calm");
+  ASSERT_EQ(table->dealers.size(), 2u) << "a member the seat does not take goes to the table";
+  EXPECT_EQ(table->dealers[0]->getParent(), table->left);
+  ASSERT_NE(table->score, nullptr) << "a child the table file adds binds in the table file";
+  EXPECT_EQ(table->score->getParent(), table->left);
+  EXPECT_EQ(table->left->loadedWithChildren, 5u) << "told once, with the added child";
+  EXPECT_EQ(table->right->loadedWithChildren, 4u);
+  EXPECT_EQ(errorLines(), 0u);
+}
+
+TEST_F(DesignerReaderTest, ABrokenSubFileIsOneLineNamingBothFilesAndIsSkipped) {
+  write("game/Seat.json", kSeat);
+  write("game/Loop.json", R"({"layout": 1, "root": {"type": "Node", "children": [{"file": "game/Knot"}]}})");
+  write("game/Knot.json", R"({"layout": 1, "root": {"type": "Node", "children": [{"file": "game/Loop"}]}})");
+  write("game/Self.json", R"({"layout": 1, "root": {"type": "Node", "children": [{"file": "game/Self"}]}})");
+  write("game/Garbled.json", R"({"layout": 1, "root": )");
+  write("game/Old.json", R"({"layout": 0, "root": {"type": "Node"}})");
+  const struct {
+    const char* child;
+    const char* line;
+  } cases[] = {
+      {R"({"file": "game/Absent"})", "Table.json: Table > game/Absent: no such sub-file 'game/Absent.json'"},
+      {R"({"file": "game/Loop"})",
+       "Table.json > game/Loop.json > game/Knot.json: Node > game/Loop: the sub-file 'game/Loop.json' reads itself again"},
+      {R"({"file": "game/Self"})", "Table.json > game/Self.json: Node > game/Self: the sub-file 'game/Self.json' reads itself again"},
+      {R"({"file": "game/Garbled"})", "Table.json: Table > game/Garbled: the sub-file 'game/Garbled.json' is not JSON"},
+      {R"({"file": "game/Old"})", "the sub-file 'game/Old.json' is not a designer layout of version 1"},
+      {R"({"file": "game/Seat", "type": "Table"})", "Table.json: Table > game/Seat: the sub-file 'game/Seat.json' has no root of type \"Table\""},
+      {R"({"file": 7})", "Table.json: Table > file: 'file' does not name a designer file"},
+  };
+  for (const auto& c : cases) {
+    kit_.clearLog();
+    write("Table.json", std::string(R"({"layout": 1, "root": {"type": "Table", "children": [)") + c.child +
+                            R"(, {"file": "game/Seat", "member": {"name": "right"}}]}})");
+    auto* table = dynamic_cast<Table*>(DesignerReader::create(library_.get())->readNodeGraphFromFile("Table"));
+    ASSERT_NE(table, nullptr) << c.child;
+    EXPECT_TRUE(kit_.logContains(c.line)) << c.child;
+    EXPECT_EQ(errorLines(), 1u) << c.child;
+    EXPECT_NE(table->right, nullptr) << "the reading goes on after the broken sub-file";
+  }
+  kit_.clearLog();
+  auto* loop = DesignerReader::create(library_.get())->readNodeGraphFromFile("game/Loop");
+  ASSERT_NE(loop, nullptr);
+  ASSERT_EQ(loop->getChildrenCount(), 1u) << "the cycle is cut where it closes";
+  EXPECT_EQ(loop->getChildren()[0]->getChildrenCount(), 0u);
+  EXPECT_EQ(errorLines(), 1u);
 }
 
 TEST_F(DesignerReaderTest, ASceneHoldsTheRootNode) {

@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"InterstitialShowFails", Fill::ShowFailure, true, false, true,
                  codes({Code::InterstitialLoaded, Code::InterstitialShowFailed})},
         ShowCase{"RewardedShowFails", Fill::ShowFailure, true, true, true,
-                 codes({Code::RewardedLoaded, Code::RewardedShowFailed})}),
+                 codes({Code::RewardedLoaded, Code::RewardedShowFailed})},
+        ShowCase{"RewardedShowSilent", Fill::Silent, true, true, true, codes({Code::RewardedLoaded})}),
     [](const testing::TestParamInfo<ShowCase>& info) { return info.param.name; });
 
 TEST(AdsAdmobTest, SizesAreInPixelsOfTheRealWindow) {

@@ -189,7 +189,9 @@ TEST_F(PurchaseKitTest, UnknownItemsAndSecondClaimsAreRefused) {
   EXPECT_EQ(error.getCode(), Error::ItemNotFound);
   EXPECT_FALSE(kit()->buyItem("coin", "", &error));
   EXPECT_EQ(error.getCode(), Error::NotPurchasable);
+  EXPECT_FALSE(kit()->getInventory().isOrderClaimed("order-1"));
   EXPECT_TRUE(kit()->getInventory().claimOrder("order-1"));
+  EXPECT_TRUE(kit()->getInventory().isOrderClaimed("order-1"));
   EXPECT_FALSE(kit()->getInventory().claimOrder("order-1"));
   EXPECT_FALSE(kit()->getInventory().claimOrder(""));
 }

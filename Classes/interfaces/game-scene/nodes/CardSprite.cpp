@@ -8,6 +8,7 @@
 #include "engine/core/CardDescription.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "platform/stage/Color3B.h"
+#include "platform/stage/Director.h"
 #include "platform/stage/Initialized.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
 
@@ -33,6 +34,10 @@ CardSprite* CardSprite::create() {
 }
 
 CardSprite* CardSprite::getSprite() {
+    // A sprite runs its actions and timers under the director it was made under; sprites left
+    // from an earlier director (a restarted engine, an earlier test) would stand still.
+    stage::ActionManager* current = stage::Director::getInstance()->getActionManager();
+    s_cardPool_->discard([current](CardSprite* pooled) { return pooled->getActionManager() != current; });
     CardSprite* sprite = s_cardPool_->pop();
     if (sprite == nullptr) {
         return nullptr;

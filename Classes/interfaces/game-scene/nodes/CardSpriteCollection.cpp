@@ -138,6 +138,10 @@ bool CardSpriteCollection::isTouchEnabled() const {
 }
 
 void CardSpriteCollection::addCard(const Card& card) {
+    // One sprite per card: the row and its set of cards stay equal.
+    if (collection_.contains(card)) {
+        return;
+    }
     CardSprite* sprite = CardSprite::getSprite();
     if (sprite == nullptr) {
         return;
@@ -367,7 +371,7 @@ CardSprite* CardSpriteCollection::spriteUnder(stage::Touch* touch) const {
 }
 
 bool CardSpriteCollection::onTouchBegan(stage::Touch* touch) {
-    if (!isVisible()) {
+    if (!kx::isActuallyVisible(this)) {
         return false;
     }
     touchedFlags_.assign(cardSprites_.size(), false);
@@ -384,7 +388,7 @@ bool CardSpriteCollection::onTouchBegan(stage::Touch* touch) {
 void CardSpriteCollection::onTouchMoved(stage::Touch* touch) {
     const stage::Vec2 delta = touch->getDelta();
     const float epsilon = std::numeric_limits<float>::epsilon();
-    if (!isVisible() || (std::fabs(delta.x) < epsilon && std::fabs(delta.y) < epsilon)) {
+    if (!kx::isActuallyVisible(this) || (std::fabs(delta.x) < epsilon && std::fabs(delta.y) < epsilon)) {
         return;
     }
     // The row may have changed since the touch began.

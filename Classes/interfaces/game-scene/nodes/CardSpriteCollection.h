@@ -22,7 +22,8 @@ class CardSprite;
 // face-up hand, a played set on the table, a hand of the state editor. It lays the row out
 // (spacing that shrinks to a maximum width, sorting, z order, animated moves), arranges the
 // user's hand in three orders, moves one card to another place, and offers a simple tap and
-// swipe selection (switched off unless enabled). Designer class name "CardSpriteCollection".
+// swipe selection (switched off unless enabled, and refused while the row or any node above it
+// is hidden). Designer class name "CardSpriteCollection".
 class CardSpriteCollection : public stage::Node {
 public:
     using BaseLoader = kx::NodeV3Loader;
@@ -43,7 +44,8 @@ public:
     float getRadius() const { return radius_; }
     bool isTouchEnabled() const;
 
-    // A pooled sprite showing the card face up, at the end of the row; no layout.
+    // A pooled sprite showing the card face up, at the end of the row; no layout. A card shown
+    // already keeps its one sprite.
     void addCard(const engine::core::Card& card);
     // The first sprite of the card leaves the row and goes back to the pool; no layout.
     void removeCard(const engine::core::Card& card);

@@ -11,7 +11,6 @@ namespace dravlon {
 namespace {
 
 constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/FinishingAnimation";
-constexpr const char* kStatusName = "sprStatus";
 
 } // namespace
 
@@ -55,12 +54,7 @@ bool FinishingAnimation::onAssignMember(stage::Ref* target, const std::string& m
     return MemberBinding(memberName, node, {kSource, "onAssignMember", __LINE__}).bind("sprStatus", sprStatus_).isHandled();
 }
 
-// Inside a bigger layout the member goes to that layout's root: the picture is then the child
-// of the member's name.
 void FinishingAnimation::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
-    if (sprStatus_ == nullptr) {
-        sprStatus_ = getChildByName<stage::Sprite*>(kStatusName);
-    }
     if (sprStatus_ != nullptr) {
         sprStatus_->setVisible(false);
     }

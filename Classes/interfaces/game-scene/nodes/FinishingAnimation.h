@@ -16,8 +16,8 @@ class Sprite;
 namespace dravlon {
 
 // The badge of a seat's place when it is out: first, second, third, last or instant winner.
-// Its picture is the member "sprStatus" when the badge is the root of its layout, inside a
-// bigger layout the child of that name; hidden until a place is set.
+// Its picture is the member "sprStatus" of its layout "game-scene/FinishingAnimation" (a sub-file
+// wherever a seat holds a badge); hidden until a place is set.
 class FinishingAnimation : public stage::Node,
                            public designer::MemberAssigner,
                            public designer::NodeLoaderListener {

@@ -22,7 +22,6 @@ namespace dravlon {
 namespace {
 
 constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/RankingBoard";
-constexpr const char* kRowNames[RankingBoardProtocol::RowCount] = {"row0", "row1", "row2", "row3"};
 
 } // namespace
 
@@ -166,17 +165,16 @@ bool RankingBoard::onAssignMember(stage::Ref* target, const std::string& memberN
         .isHandled();
 }
 
-// Inside a bigger layout the members go to that layout's root: the parts are then the children
-// of the members' names.
 void RankingBoard::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
     for (unsigned index = 0; index < RowCount; ++index) {
-        if (members_[index] == nullptr) {
-            members_[index] = getChildByName<RankingRow*>(kRowNames[index]);
-        }
         rows_[index] = members_[index];
+        // A part the file does not hold at all was never offered to the binder.
+        if (rows_[index] == nullptr) {
+            KX_ASSERTION_LINE(kSource, "onNodeLoaded");
+        }
     }
     if (goalText_ == nullptr) {
-        goalText_ = getChildByName<MultilingualLabel*>("goalText");
+        KX_ASSERTION_LINE(kSource, "onNodeLoaded");
     }
     updateGoalText();
 }

@@ -22,8 +22,8 @@ class RankingRow;
 // whenever the points change, and the score goal of the match. It follows the points changes
 // and restored states itself while it is in the scene.
 //
-// Its parts are the members "row0" to "row3" and "goalText" when the board is the root of its
-// layout; inside a bigger layout (the table) the children of those names.
+// Its parts are the members "row0" to "row3" and "goalText" of its layout
+// "game-scene/RankingBoard", which a bigger layout (the table) reads as a sub-file.
 class RankingBoard : public stage::ui::Widget,
                      public RankingBoardProtocol,
                      public designer::MemberAssigner,

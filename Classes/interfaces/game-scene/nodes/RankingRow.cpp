@@ -192,13 +192,12 @@ bool RankingRow::onAssignMember(stage::Ref* target, const std::string& memberNam
         .isHandled();
 }
 
-// Inside a bigger layout the members go to that layout's root: the parts are then the children
-// of the members' names.
 void RankingRow::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
-    for (const char* name : {"nameLabel", "totalPointsLabel", "changedPointsLabel", "backgroundSprite"}) {
-        stage::Node* child = getChildByName(name);
-        if (child != nullptr) {
-            onAssignMember(this, name, child);
+    // A part the file does not hold at all was never offered to the binder.
+    for (const void* part : {static_cast<const void*>(nameLabel_), static_cast<const void*>(totalPointsLabel_),
+                             static_cast<const void*>(changedPointsLabel_), static_cast<const void*>(backgroundSprite_)}) {
+        if (part == nullptr) {
+            KX_ASSERTION_LINE(kSource, "onNodeLoaded");
         }
     }
     updateBackground();

@@ -29,8 +29,8 @@ class MultilingualLabel;
 // background marks the user's row (seat 0).
 //
 // Its parts are the members "nameLabel", "totalPointsLabel", "changedPointsLabel" and
-// "backgroundSprite" when the row is the root of its layout; inside a bigger layout (the board,
-// the table) the children of those names.
+// "backgroundSprite" of its layout "game-scene/RankingRow", which the board reads as a sub-file
+// once per row.
 class RankingRow : public stage::Node,
                    public RankingRowProtocol,
                    public designer::MemberAssigner,

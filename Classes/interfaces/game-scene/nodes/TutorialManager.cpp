@@ -2,7 +2,9 @@
 
 #include <climits>
 #include <initializer_list>
+#include <memory>
 
+#include "Classes/common/InfoDialog.h"
 #include "Classes/interfaces/game-scene/nodes/CardSprite.h"
 #include "Classes/interfaces/game-scene/nodes/TutorialChatboxItem.h"
 #include "Classes/interfaces/game-scene/nodes/TutorialSeat.h"
@@ -61,6 +63,35 @@ void TutorialManager::prepareAsset() {
     }
     for (unsigned n = 1; n <= std::size(script); ++n) {
         requiredSets_[n] = script[n - 1];
+    }
+}
+
+void TutorialManager::forgetUserPlayer(const TutorialSeat* player) {
+    if (userPlayer_ == player) {
+        userPlayer_ = nullptr;
+    }
+}
+
+void TutorialManager::resetTutorial() {
+    step_ = 0;
+    completeShown_ = false;
+}
+
+void TutorialManager::showTutorialComplete(std::function<void()> leave) {
+    if (completeShown_) {
+        return;
+    }
+    completeShown_ = true;
+    // The button and the closing of the box both lead away: whichever comes first does.
+    auto leaveOnce = [left = std::make_shared<bool>(false), leave = std::move(leave)] {
+        if (!*left && leave) {
+            *left = true;
+            leave();
+        }
+    };
+    InfoDialog* box = InfoDialog::showMessage(CompleteText, {{CompleteButton, leaveOnce}});
+    if (box != nullptr) {
+        box->addDialogDidHideCallback([leaveOnce](kx::dialog::Dialog*) { leaveOnce(); }, 0);
     }
 }
 

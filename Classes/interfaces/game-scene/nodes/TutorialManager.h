@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
     static constexpr const char* HandAtlas = "spine/hand.atlas";
     static constexpr const char* HandAnimation = "click";
     static constexpr float HandScale = 0.2f;
+    static constexpr const char* CompleteText = "tutorial_complete";
+    static constexpr const char* CompleteButton = "info_dialog_ok";
 
     static TutorialManager* getInstance();
 
@@ -38,8 +41,11 @@ public:
     bool isInitialized() const { return initialized_; }
 
     // The seat view of the user while a demonstration deal runs (not owned; null to forget it).
+    // A seat is forgotten when it goes (`TutorialSeat`'s destructor), so none is left dangling.
     void setUserPlayer(TutorialSeat* player) { userPlayer_ = player; }
     TutorialSeat* getUserPlayer() const { return userPlayer_; }
+    // Forgets the seat if it is the one the tutorial points at; for a seat that leaves the scene.
+    void forgetUserPlayer(const TutorialSeat* player);
 
     // The text key of step n's phrase; the empty text for a step without one.
     std::string getTextPhrase(unsigned n) const;
@@ -48,7 +54,8 @@ public:
     engine::core::CardCollection getRequiredCardCollection(unsigned n) const;
     bool hasRequiredCardCollection(unsigned n) const { return requiredSets_.contains(n); }
 
-    void resetTutorial() { step_ = 0; }
+    // Back to step 0, before a demonstration deal.
+    void resetTutorial();
     // The next step (after the last one, step 0), and its phrase shown.
     void playNextTutorial();
     void showTutorialChatbox();
@@ -66,6 +73,11 @@ public:
     // Points at the last unselected card of the step's set in the hand's row. Returns false.
     bool tryNotifyCard();
 
+    // The message box that closes the demonstration deal ("tutorial_complete", one OK button),
+    // opened once per deal however many seats finish. Its button, or closing it otherwise, leaves
+    // the table through `leave` once (the table passes the way to the home scene).
+    void showTutorialComplete(std::function<void()> leave);
+
 private:
     TutorialManager() = default;
 
@@ -77,6 +89,7 @@ private:
     unsigned step_ = 0;
     std::map<unsigned, engine::core::CardCollection> requiredSets_;
     TutorialSeat* userPlayer_ = nullptr;
+    bool completeShown_ = false;
 };
 
 } // namespace dravlon

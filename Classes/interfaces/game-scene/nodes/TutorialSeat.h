@@ -16,7 +16,8 @@ class CardSprite;
 // button, the sprites of its hand in row order and the cards selected among them.
 class TutorialSeat {
 public:
-    virtual ~TutorialSeat() = default;
+    // The tutorial forgets a seat that goes.
+    virtual ~TutorialSeat();
 
     virtual stage::ui::Widget* getPlayButton() const = 0;
     virtual const std::vector<CardSprite*>& getHandCardSprites() const = 0;

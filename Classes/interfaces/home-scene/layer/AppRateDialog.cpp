@@ -55,6 +55,11 @@ void AppRateDialog::onDeclineButtonPressed() {
 }
 
 void AppRateDialog::answer(AppRate rate) {
+    // The prompt still takes taps for a frame while it hides: one answer per prompt.
+    if (answered_) {
+        return;
+    }
+    answered_ = true;
     DialogHelpers::playClickSound();
     AppRateManager::getInstance().setRate(rate);
     hide();

@@ -12,8 +12,9 @@
 namespace dravlon {
 
 // Asks the user to rate the app, read from "common/AppRateDialog". Each of its three buttons
-// hands its answer to the rating manager, which stores it, and closes the prompt; the back key
-// closes it without an answer, so the prompt may come again.
+// hands its answer to the rating manager, which stores it, and closes the prompt (one answer per
+// prompt, however quick the taps); the back key closes it without an answer, so the prompt may
+// come again.
 class AppRateDialog : public kx::dialog::Dialog,
                       public kx::BackButtonListener<AppRateDialog>,
                       public designer::NodeLoaderListener,
@@ -47,6 +48,8 @@ protected:
 
 private:
     void answer(AppRate rate);
+
+    bool answered_ = false;
 };
 
 } // namespace dravlon

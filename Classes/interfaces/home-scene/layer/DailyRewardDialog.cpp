@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "Classes/agents/DailyRewardManager.h"
 #include "Classes/common/DialogHelpers.h"
 #include "Classes/common/DialogLoaderLibrary.h"
+#include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/MultilingualLabel.h"
 #include "Classes/common/SelectorBinding.h"
 #include "Classes/components/StoredData.h"
+#include "Classes/helpers/Money.h"
 #include "libraries/kx-library/KXButtonEx.h"
 #include "platform/stage/CallFunc.h"
 #include "platform/stage/DelayTime.h"
@@ -38,6 +42,11 @@ long long now() {
     return DailyRewardManager::getInstance().now();
 }
 
+std::string textInCurrentLanguage(const std::string& key, const std::vector<std::string>& arguments) {
+    LanguageSwitcher* switcher = LanguageSwitcher::getInstance();
+    return switcher->getText(switcher->getCurrentLanguage(), key, arguments);
+}
+
 } // namespace
 
 long long DailyRewardDialog::rewardOf(int claims) {
@@ -48,14 +57,15 @@ long long DailyRewardDialog::rewardOf(int claims) {
 }
 
 std::string DailyRewardDialog::rewardText(long long reward) {
-    return std::to_string(reward / 1000) + "K CHIP";
+    return textInCurrentLanguage("daily_reward_chips", {std::to_string(reward / 1000)});
 }
 
 std::string DailyRewardDialog::countdownText(long long secondsLeft) {
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", secondsLeft / 3600, secondsLeft % 3600 / 60,
                   secondsLeft % 60);
-    return text;
+    // The time alone would read as a clock: it says what it counts down to.
+    return textInCurrentLanguage("daily_reward_next", {}) + "\n" + text;
 }
 
 DailyRewardDialog* DailyRewardDialog::openNode() {
@@ -107,10 +117,8 @@ void DailyRewardDialog::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
     const int claims = kx::get<data::DailyRewardClaims>();
     reward_ = rewardOf(claims);
     if (claims > 0) {
-        const long long elapsed = now() - kx::get<data::DailyRewardLastClaim>();
-        // A last claim in the future comes from a clock that was set back; as for the manager that
-        // opens this dialog, it must not lock the reward out until then.
-        if (elapsed >= 0 && elapsed < SecondsBetweenClaims) {
+        const long long elapsed = DailyRewardManager::getInstance().secondsSinceLastClaim();
+        if (elapsed < SecondsBetweenClaims) {
             elapsed_ = elapsed;
             updateCountDown();
             return;
@@ -142,7 +150,7 @@ void DailyRewardDialog::runAnimation() {
         roundLight_->setVisible(true);
     }
     if (btnReceive_ != nullptr) {
-        btnReceive_->setEnabled(true);
+        btnReceive_->setEnabled(!claimed_);
     }
     if (roundLight_ == nullptr) {
         return;
@@ -155,9 +163,17 @@ void DailyRewardDialog::runAnimation() {
 }
 
 void DailyRewardDialog::onRecieveButtonPressed() {
+    // The dialog still takes taps while it hides: one claim per dialog.
+    if (claimed_) {
+        return;
+    }
+    claimed_ = true;
+    if (btnReceive_ != nullptr) {
+        btnReceive_->setEnabled(false);
+    }
     DialogHelpers::playClickSound();
     const long long reward = reward_;
-    kx::getAndSet<data::Money>([reward](long long& money) { money += reward; }, kUserSeat);
+    kx::getAndSet<data::Money>([reward](long long& money) { money = addChips(money, reward); }, kUserSeat);
     kx::set<data::DailyRewardClaims>(kx::get<data::DailyRewardClaims>() + 1);
     kx::set<data::DailyRewardLastClaim>(now());
     hide();

@@ -70,6 +70,7 @@ public:
     designer::ControlHandler onResolveControlSelector(stage::Ref* target, const std::string& selectorName) override;
 
     long long getReward() const { return reward_; }
+    bool isClaimed() const { return claimed_; }
     stage::ui::Text* getMoneyText() const { return txtMoneyReward_; }
     stage::Sprite* getLight() const { return roundLight_; }
     kx::detail::ButtonEx* getReceiveButton() const { return btnReceive_; }
@@ -88,6 +89,7 @@ private:
     kx::detail::ButtonEx* btnReceive_ = nullptr;
     long long reward_ = 0;
     long long elapsed_ = 0;
+    bool claimed_ = false;
 };
 
 } // namespace dravlon

@@ -256,6 +256,14 @@ TEST_F(WebServiceTest, FailedRepliesChangeNothingAndSendNoEvent) {
     EXPECT_EQ(countEvents(WebService::ConfigDoneEvent), 1);
 }
 
+TEST_F(WebServiceTest, AReplyLongerThanTheCapFailsAndChangesNothing) {
+    verifyAgainst(R"({"Code":5})");
+    const std::string padding(WebService::MaxReplyBytes, ' ');
+    verifyAgainst(R"({"Code":1,"Message":"too long")" + padding + "}");
+    EXPECT_EQ(Config::getInstance()->getApiStatusCode(), 5);
+    EXPECT_EQ(countEvents(WebService::ConfigDoneEvent), 1);
+}
+
 TEST_F(WebServiceTest, DeeplyNestedReplyIsRefused) {
     verifyAgainst(R"({"Code":5})");
     const int levels = 1000000;

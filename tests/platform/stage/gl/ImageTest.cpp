@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <zlib.h>
 
 #include "platform/stage/gl/Image.h"
 
@@ -78,6 +79,50 @@ TEST(ImageTest, JpegFileDecodesToOpaqueRgba) {
   EXPECT_LE(int(pixel >> 16 & 0xff), 4);
   EXPECT_EQ(pixel & 0xff, 0xffu);
   std::filesystem::remove(path);
+}
+
+// A small picture whose header is rewritten to claim another size.
+std::vector<unsigned char> pngClaiming(uint32_t width, uint32_t height) {
+  auto png = Image::encodePng(checkerboard(4, 4).data(), 4, 4);
+  // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), five bytes, CRC (4).
+  auto put = [&png](size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) png[at + size_t(i)] = static_cast<unsigned char>(value >> (24 - 8 * i));
+  };
+  put(16, width);
+  put(20, height);
+  put(29, uint32_t(crc32(crc32(0, nullptr, 0), &png[12], 17)));
+  return png;
+}
+
+std::vector<unsigned char> jpegClaiming(unsigned width, unsigned height) {
+  std::vector<unsigned char> rgb(16 * 8 * 3, 90);
+  auto jpeg = encodeJpeg(rgb, 16, 8);
+  for (size_t i = 0; i + 8 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) {  // start of frame: length, precision, height, width
+      jpeg[i + 5] = static_cast<unsigned char>(height >> 8), jpeg[i + 6] = static_cast<unsigned char>(height);
+      jpeg[i + 7] = static_cast<unsigned char>(width >> 8), jpeg[i + 8] = static_cast<unsigned char>(width);
+      break;
+    }
+  }
+  return jpeg;
+}
+
+TEST(ImageTest, HeadersClaimingHugePicturesAreRefusedBeforeAllocating) {
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+  };
+  const Case cases[] = {
+      {"png a million square", pngClaiming(1000000, 1000000)},
+      {"png one side too wide", pngClaiming(Image::MaxSide + 1, 2)},
+      {"jpeg 65500 square", jpegClaiming(65500, 65500)},
+      {"jpeg one side too tall", jpegClaiming(2, Image::MaxSide + 1)},
+  };
+  for (const Case& c : cases) {
+    Image image;
+    EXPECT_FALSE(image.initWithImageData(c.bytes.data(), c.bytes.size())) << c.what;
+    EXPECT_TRUE(image.isEmpty()) << c.what;
+  }
 }
 
 TEST(ImageTest, DamagedOrMissingDataIsRefused) {

@@ -153,5 +153,14 @@ TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToWebAddresses) {
   EXPECT_NE(refused.error.find("ftp"), std::string::npos) << refused.error;
 }
 
+TEST_F(HttpClientTest, AnEndlessChainOfRedirectsFailsAfterAFewHops) {
+  // A relative address: every answer sends the client back to the same server.
+  LoopbackServer loop("HTTP/1.1 302 Found\r\nLocation: /again\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+  Received looped = get(loop.url("/again"));
+  ASSERT_TRUE(looped.called);
+  EXPECT_FALSE(looped.succeeded);
+  EXPECT_EQ(loop.requests().size(), size_t(HttpClient::MaxRedirects) + 1);
+}
+
 }  // namespace
 }  // namespace stage

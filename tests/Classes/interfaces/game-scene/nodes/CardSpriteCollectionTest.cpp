@@ -129,6 +129,20 @@ TEST_F(CardSpriteCollectionTest, SettingACollectionKeepsTheSpritesOfCardsThatSta
     EXPECT_EQ(row_->getChildrenCount(), 3u);
 }
 
+TEST_F(CardSpriteCollectionTest, ACardShownAlreadyKeepsItsOneSprite) {
+    row_->addCollection(cards({0, 4}));
+    const std::vector<CardSprite*> before = row_->getCardSprites();
+    row_->addCard(Card(4));
+    row_->addCollection(cards({0, 8}));
+    EXPECT_EQ(rowCodes(row_), (std::vector<unsigned>{0, 4, 8}));
+    EXPECT_EQ(row_->getChildrenCount(), 3u);
+    EXPECT_EQ(row_->getCardSprites()[0], before[0]);
+    EXPECT_EQ(row_->getCardSprites()[1], before[1]);
+    row_->removeCard(Card(4));
+    EXPECT_EQ(rowCodes(row_), (std::vector<unsigned>{0, 8}));
+    EXPECT_EQ(row_->getCollection(), cards({0, 8})) << "the row and its set stay equal";
+}
+
 TEST_F(CardSpriteCollectionTest, SortingPutsTheGroupsFirstAndTheRestAfter) {
     struct Case {
         const char* story;
@@ -261,6 +275,30 @@ TEST_F(CardSpriteCollectionTouchTest, NoSelectionWhileDisabledOrHidden) {
     kit_.tap({250, 160});
     kit_.step();
     EXPECT_EQ(selection(), (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(CardSpriteCollectionTouchTest, NoSelectionWhileANodeAboveTheRowIsHidden) {
+    stage::Node* seat = stage::Node::create();
+    scene_->addChild(seat);
+    row_->retain();
+    row_->removeFromParent();
+    seat->addChild(row_);
+    row_->release();
+    seat->setVisible(false);
+    kit_.tap({250, 160});
+    kit_.step();
+    kit_.touchBegan({195, 160});
+    kit_.step();
+    seat->setVisible(true);
+    moveTo(250); // a swipe begun while hidden was not claimed
+    kit_.touchEnded({250, 160});
+    kit_.step();
+    EXPECT_EQ(selection(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(callbacks_, 0);
+
+    kit_.tap({250, 160});
+    kit_.step();
+    EXPECT_EQ(selection(), (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(CardSpriteCollectionTest, TheDemonstrationDealAllowsOnlyTheStepsCards) {

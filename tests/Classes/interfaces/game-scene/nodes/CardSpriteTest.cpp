@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "Classes/components/StoredData.h"
+#include "platform/stage/Director.h"
+#include "platform/stage/MoveTo.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/Scene.h"
 #include "platform/stage/gl/LayerColor.h"
@@ -176,6 +178,29 @@ TEST_F(CardSpriteTest, ThePoolLendsResetSpritesThatKeepTheirCard) {
         EXPECT_TRUE(lent->isVisible());
     }
     EXPECT_EQ(lentAgain, 1);
+}
+
+// A sprite given back under one director (one test, one run of the engine) and lent under the
+// next moves with that next director's actions.
+TEST(CardSpritePoolTest, ASpriteLentUnderANewDirectorRunsItsActions) {
+    MemoryStore store{{{{DataId::CardFrontStyle, ""}, "0"}, {{DataId::CardBackStyle, ""}, "0"}}};
+    {
+        stage::StageTestKit earlier;
+        ASSERT_GE(testing::loadCardSheets(), 1);
+        CardSprite::recycleSprite(CardSprite::getSprite());
+        earlier.step();
+    }
+    stage::StageTestKit kit;
+    ASSERT_GE(testing::loadCardSheets(), 1);
+    stage::Scene* scene = stage::Scene::create();
+    kit.runScene(scene);
+    CardSprite* sprite = CardSprite::getSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getActionManager(), stage::Director::getInstance()->getActionManager());
+    scene->addChild(sprite);
+    sprite->runAction(stage::MoveTo::create(0.1f, stage::Vec2(50, 0)));
+    kit.stepSeconds(0.2f);
+    EXPECT_EQ(sprite->getPosition(), stage::Vec2(50, 0));
 }
 
 // Face up, highlighted and face down in the chosen styles, read back from an offscreen frame.

@@ -71,6 +71,23 @@ TEST_F(RankingBoardTest, TheLayoutGivesFourRowsAndTheGoalOfTheStoredChoice) {
     EXPECT_EQ(assertionLines("Classes/interfaces/game-scene/nodes/RankingBoard"), 1u);
 }
 
+// Parts that a board's file leaves out are never offered to the binder; they are told all the same.
+TEST_F(RankingBoardTest, PartsMissingFromTheFileWriteTheAssertionLine) {
+    stage::RefPtr<RankingBoard> partial = RankingBoard::create();
+    for (const char* name : {"row0", "row1", "row2"}) {
+        RankingRow* each = RankingRow::create();
+        each->setName(name);
+        partial->addChild(each);
+        partial->onAssignMember(partial.get(), name, each);  // as the reader offers the parts it holds
+    }
+    partial->onNodeLoaded(partial.get(), nullptr);
+    EXPECT_NE(partial->getRow(2), nullptr);
+    EXPECT_EQ(partial->getRow(3), nullptr);
+    EXPECT_EQ(partial->getGoalText(), nullptr);
+    EXPECT_EQ(assertionLines("Classes/interfaces/game-scene/nodes/RankingBoard function:onNodeLoaded line:"), 2u)
+        << "the fourth row and the goal line";
+}
+
 TEST_F(RankingBoardTest, RowsAreOrderedByTruncatedSumsWithTheLowerSeatFirstOnATie) {
     struct Case {
         const char* what;

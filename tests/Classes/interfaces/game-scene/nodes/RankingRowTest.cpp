@@ -81,6 +81,27 @@ TEST_F(RankingRowTest, TheLuckyStarDoublesOnlyTheUsersDealPointsAndCountsThemInT
     }
 }
 
+// A part that a row's file leaves out is never offered to the binder; it is told all the same.
+TEST_F(RankingRowTest, APartMissingFromTheFileWritesTheAssertionLine) {
+    EXPECT_EQ(assertionLines("Classes/interfaces/game-scene/nodes/RankingRow"), 0u) << "the layout has every part";
+    stage::RefPtr<RankingRow> partial = RankingRow::create();
+    MultilingualLabel* name = MultilingualLabel::create();
+    name->setName("nameLabel");
+    partial->addChild(name);
+    partial->onAssignMember(partial.get(), "nameLabel", name);  // as the reader offers the parts it holds
+    for (const char* label : {"totalPointsLabel", "changedPointsLabel"}) {
+        stage::ui::Text* text = stage::ui::Text::create();
+        text->setName(label);
+        partial->addChild(text);
+        partial->onAssignMember(partial.get(), label, text);
+    }
+    partial->onNodeLoaded(partial.get(), nullptr);
+    EXPECT_EQ(partial->getNameLabel(), name);
+    EXPECT_EQ(partial->getBackgroundSprite(), nullptr);
+    EXPECT_EQ(assertionLines("Classes/interfaces/game-scene/nodes/RankingRow function:onNodeLoaded line:"), 1u);
+    partial->setPlayerIndex(0); // the mark of the user's row is left out: nothing breaks
+}
+
 TEST_F(RankingRowTest, AHighlightSwellsBothLabelsAndBringsThemBack) {
     RankingRow* r = row(2);
     r->updatePoints(4, 1, true);

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/InfoDialog.h"
+#include "Classes/common/MultilingualDelegate.h"
 #include "Classes/common/MultilingualLabel.h"
+#include "libraries/kx-library/KXDialogManager.h"
 #include "Classes/components/DataId.h"
 #include "Classes/interfaces/game-scene/nodes/CardSprite.h"
 #include "Classes/interfaces/game-scene/nodes/TutorialChatboxItem.h"
@@ -235,6 +238,47 @@ TEST_F(TutorialManagerTest, WithoutASeatNothingIsPointedAt) {
     EXPECT_FALSE(tutorial_->tryNotifyCard());
     tutorial_->notifyPlayButton();
     tutorial_->unnotifyPlayButton();
+}
+
+TEST_F(TutorialManagerTest, ASeatThatGoesIsForgotten) {
+    auto* leaving = new FakeSeat(scene_.get());
+    tutorial_->setUserPlayer(leaving);
+    tutorial_->forgetUserPlayer(&seat_); // another seat: nothing changes
+    EXPECT_EQ(tutorial_->getUserPlayer(), leaving);
+    delete leaving;
+    EXPECT_EQ(tutorial_->getUserPlayer(), nullptr);
+    goToStep(1);
+    EXPECT_FALSE(tutorial_->tryNotifyPlayButton());
+    EXPECT_FALSE(tutorial_->tryNotifyCard());
+}
+
+// Every seat's PlayerFinished asks for the closing box; its button and its closing both lead away.
+TEST_F(TutorialManagerTest, TheClosingBoxOpensOncePerDealAndLeavesTheTableOnce) {
+    LanguageSwitcher::getInstance()->initialize();
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton);
+        tutorial_->resetTutorial();
+        int left = 0;
+        for (int finished = 0; finished < 3; ++finished) {
+            tutorial_->showTutorialComplete([&left] { ++left; });
+        }
+        kit_.step(2);
+        auto* box = dynamic_cast<InfoDialog*>(kx::dialog::DialogManager::getInstance()->getTopDialog());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(kx::dialog::DialogManager::getInstance()->getTopDialogLevel(), 1u);
+        EXPECT_EQ(box->getDescriptionText()->getKey(), TutorialManager::CompleteText);
+        EXPECT_EQ(box->getButtonCount(), 1u);
+        if (byButton) {
+            box->onButtonPressed(0);
+            box->onButtonPressed(0);
+            EXPECT_EQ(left, 1);
+        }
+        box->hide();
+        kit_.step(3);
+        EXPECT_EQ(left, 1);
+        EXPECT_EQ(kx::dialog::DialogManager::getInstance()->getTopDialogLevel(), 0u);
+    }
+    kx::dialog::DialogManager::destroyInstance();
 }
 
 // The bubble of step 1 over the table and the hand on the Play button, read back offscreen.

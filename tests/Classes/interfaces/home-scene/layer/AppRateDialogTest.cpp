@@ -109,6 +109,22 @@ TEST_F(AppRateDialogTest, EachAnswerIsStoredAndClosesThePrompt) {
     }
 }
 
+TEST_F(AppRateDialogTest, QuickTapsOnRateOpenTheStoreOnce) {
+    for (const int framesApart : {0, 1}) {
+        SCOPED_TRACE(framesApart);
+        played.clear();
+        events.clear();
+        kx::set<data::AppRateChoice>(AppRate::NotAsked);
+        kx::set<data::AppRateReferenceTime>(now - Day);
+        stage::RefPtr<AppRateDialog> dialog = tryShow();
+        ASSERT_NE(dialog.get(), nullptr);
+        tapTwice(dialog->getChildByName("rate"), framesApart);
+        EXPECT_EQ(topDialog<AppRateDialog>(), nullptr);
+        EXPECT_THAT(events, ElementsAre(std::string("open ") + AgentSettings::rateStoreUrl));
+        EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
+    }
+}
+
 TEST_F(AppRateDialogTest, TheBackKeyRecordsNoAnswerSoThePromptMayComeAgain) {
     ASSERT_NE(tryShow().get(), nullptr);
     kit.pressBack();

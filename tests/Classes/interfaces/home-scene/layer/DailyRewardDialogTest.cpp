@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "Classes/agents/DailyRewardManager.h"
+#include "Classes/common/LanguageSwitcher.h"
 #include "Classes/components/StoredData.h"
 #include "libraries/kx-library/KXButtonEx.h"
 #include "platform/stage/RefPtr.h"
@@ -55,7 +57,7 @@ protected:
     }
 
     static void expectWaiting(const DailyRewardDialog* dialog, const std::string& countdown) {
-        EXPECT_EQ(dialog->getMoneyText()->getString(), countdown);
+        EXPECT_EQ(dialog->getMoneyText()->getString(), "Quà tiếp theo sau\n" + countdown);
         EXPECT_FALSE(dialog->getLight()->isVisible());
         EXPECT_FALSE(dialog->getReceiveButton()->isEnabled());
     }
@@ -75,7 +77,7 @@ TEST_F(DailyRewardDialogTest, TheFirstOpeningEverPaysFiftyThousandOnceAndCloses)
     EXPECT_EQ(dialog->getDialogLevel(), 1u);
     EXPECT_EQ(assertionLines("Classes/interfaces/home-scene/layer/DailyRewardDialog"), 0u);
     EXPECT_THAT(screens, ElementsAre("Daily reward dialog"));
-    expectClaimable(dialog.get(), "50K CHIP");
+    expectClaimable(dialog.get(), "50K chip");
     const float turn = dialog->getLight()->getRotation();
     kit.stepSeconds(0.5f);
     EXPECT_NE(dialog->getLight()->getRotation(), turn);
@@ -101,7 +103,7 @@ TEST_F(DailyRewardDialogTest, TheCountdownRunsFromTheLoadedTimeIntoTheNextReward
     expectWaiting(dialog.get(), "00:00:01");
     kit.stepSeconds(1);
     kit.step(2);
-    expectClaimable(dialog.get(), "60K CHIP");
+    expectClaimable(dialog.get(), "60K chip");
 
     dialog->hide();
     kit.step(2);
@@ -120,8 +122,8 @@ TEST_F(DailyRewardDialogTest, EachClaimAddsItsRewardToTheBalanceExactly) {
         const char* text;
         long long reward;
     };
-    const Case cases[] = {{0, "50K CHIP", 50000},  {1, "60K CHIP", 60000},    {5, "80K CHIP", 80000},
-                          {9, "100K CHIP", 100000}, {12, "100K CHIP", 100000}};
+    const Case cases[] = {{0, "50K chip", 50000},  {1, "60K chip", 60000},    {5, "80K chip", 80000},
+                          {9, "100K chip", 100000}, {12, "100K chip", 100000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.claims);
         claimed(c.claims, Day);
@@ -136,12 +138,40 @@ TEST_F(DailyRewardDialogTest, EachClaimAddsItsRewardToTheBalanceExactly) {
     }
 }
 
-// A clock set back must not lock the reward out until the stored time comes round again.
-TEST_F(DailyRewardDialogTest, ALastClaimInTheFutureIsClaimable) {
-    claimed(3, -Day);
+TEST_F(DailyRewardDialogTest, QuickTapsOnReceivePayOnce) {
+    for (const int framesApart : {0, 1}) {
+        SCOPED_TRACE(framesApart);
+        played.clear();
+        claimed(1, Day);
+        kx::set<data::Money>(1000, UserSeat);
+        stage::RefPtr<DailyRewardDialog> dialog = tryShow();
+        ASSERT_NE(dialog.get(), nullptr);
+        tapTwice(dialog->getReceiveButton(), framesApart);
+        EXPECT_EQ(topDialog<DailyRewardDialog>(), nullptr);
+        EXPECT_EQ(money(), 1000 + 60000);
+        EXPECT_EQ(kx::get<data::DailyRewardClaims>(), 2);
+        EXPECT_TRUE(dialog->isClaimed());
+        EXPECT_FALSE(dialog->getReceiveButton()->isEnabled());
+        EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
+    }
+}
+
+TEST_F(DailyRewardDialogTest, ARewardNearTheLimitOfTheBalanceHoldsThere) {
+    claimed(1, Day);
+    kx::set<data::Money>(std::numeric_limits<long long>::max() - 5, UserSeat);
     stage::RefPtr<DailyRewardDialog> dialog = tryShow();
     ASSERT_NE(dialog.get(), nullptr);
-    expectClaimable(dialog.get(), "70K CHIP");
+    tap(dialog->getReceiveButton());
+    EXPECT_EQ(money(), std::numeric_limits<long long>::max());
+}
+
+// A claim made with the clock set forward, then the clock set back: claimed now, a day to wait.
+TEST_F(DailyRewardDialogTest, ALastClaimInTheFutureCountsAsAClaimMadeNow) {
+    claimed(3, -Day);
+    EXPECT_EQ(tryShow().get(), nullptr);
+    stage::RefPtr<DailyRewardDialog> dialog = openDirectly();
+    expectWaiting(dialog.get(), "24:00:00");
+    EXPECT_EQ(kx::get<data::DailyRewardLastClaim>(), now);
 }
 
 TEST_F(DailyRewardDialogTest, ClosingWithoutClaimingKeepsEverythingButTheFirstTimeReset) {
@@ -166,7 +196,23 @@ TEST_F(DailyRewardDialogTest, ClosingWithoutClaimingKeepsEverythingButTheFirstTi
         EXPECT_FALSE(kx::get<data::DailyRewardFirstClaim>());
         EXPECT_EQ(kx::get<data::DailyRewardClaims>(), 0);
         EXPECT_EQ(kx::get<data::DailyRewardLastClaim>(), now - 5);
+        // Never claimed: offered again next time, whatever the stored last-claim time.
+        dialog = tryShow();
+        ASSERT_NE(dialog.get(), nullptr);
+        expectClaimable(dialog.get(), "50K chip");
+        dialog->hide();
+        kit.step(3);
     }
+}
+
+TEST_F(DailyRewardDialogTest, TheRewardAndTheCountdownReadInTheCurrentLanguage) {
+    EXPECT_EQ(DailyRewardDialog::rewardText(60000), "60K chip");
+    EXPECT_EQ(DailyRewardDialog::countdownText(3725), "Quà tiếp theo sau\n01:02:05");
+    LanguageSwitcher::getInstance()->changeLanguage(Language::English);
+    EXPECT_EQ(DailyRewardDialog::rewardText(60000), "60K chips");
+    EXPECT_EQ(DailyRewardDialog::rewardText(100000), "100K chips");
+    EXPECT_EQ(DailyRewardDialog::countdownText(3725), "Next reward in\n01:02:05");
+    LanguageSwitcher::getInstance()->changeLanguage(Language::Vietnamese);
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+#include "Classes/interfaces/home-scene/layer/AppRateDialog.h"
+#include "tests/gallery/Gallery.h"
+
+namespace dravlon {
+namespace {
+
+TEST_F(Gallery, RatingDialog) {
+    shoot("rating", "asked", [] { return showDialog(AppRateDialog::openNode()); });
+}
+
+} // namespace
+} // namespace dravlon
