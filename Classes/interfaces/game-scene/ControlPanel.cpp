@@ -75,9 +75,7 @@ const engine::thirteen::Hands& ControlPanel::generateDemoCollections() {
 }
 
 long long ControlPanel::getChosenStake() {
-    const auto stakes = getBettingMoneys();
-    const unsigned level = kx::get<data::BettingLevel>();
-    return level < stakes.size() ? stakes[level] : stakes.front();
+    return dravlon::getChosenStake();
 }
 
 float ControlPanel::getThinkingFactor(unsigned difficulty) {

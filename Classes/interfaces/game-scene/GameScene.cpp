@@ -248,9 +248,7 @@ void GameScene::onLuckyStarResult(bool rewarded) {
 }
 
 void GameScene::showMessage(const std::string& key) {
-    if (InfoDialog* box = InfoDialog::openNode()) {
-        box->setContent(key)->addButton("info_dialog_ok", nullptr)->show(kx::dialog::Dialog::TopLevel);
-    }
+    InfoDialog::showMessage(key, {{"info_dialog_ok", nullptr}});
 }
 
 void GameScene::onContinueButtonPressed() {
