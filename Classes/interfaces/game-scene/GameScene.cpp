@@ -19,13 +19,9 @@
 #include "Classes/helpers/Money.h"
 #include "Classes/iap/StoreEventListener.h"
 #include "Classes/interfaces/game-scene/ControlPanel.h"
-#include "Classes/interfaces/game-scene/nodes/AvatarSprite.h"
-#include "Classes/interfaces/game-scene/nodes/CardSprite.h"
-#include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
-#include "Classes/interfaces/game-scene/nodes/FinishingAnimation.h"
-#include "Classes/interfaces/game-scene/nodes/PointsLabel.h"
 #include "Classes/interfaces/game-scene/nodes/RankingBoard.h"
-#include "Classes/interfaces/game-scene/nodes/RankingRow.h"
+#include "Classes/interfaces/game-scene/nodes/TableNodeLoaders.h"
+#include "Classes/interfaces/game-scene/nodes/UserPlayer.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/StatisticsDialog.h"
@@ -86,26 +82,12 @@ GameScene* GameScene::create(bool newGame, PointMode mode) {
 }
 
 GameScene* GameScene::openNode(bool newGame, PointMode mode) {
-    return DialogLoaderLibrary()
-        .addLayout()
-        .addButton()
-        .addWidget()
-        .addText()
-        .addSkeletonAnimation()
-        .addButtonEx()
-        .addMultilingualLabel()
-        .addMultilingualButton()
-        .addBackgroundSprite()
-        .add(ClassName, DesignerLoader<GameScene>::loader(newGame, mode))
+    DialogLoaderLibrary library;
+    library.addLayout().addSkeletonAnimation().addBackgroundSprite();
+    addTableNodeLoaders(library, mode);
+    return library.add(ClassName, DesignerLoader<GameScene>::loader(newGame, mode))
         .add("ControlPanel", DesignerLoader<ControlPanel>::loader(mode))
         .add("AdsBackground", DesignerLoader<AdsBackground>::loader())
-        .add("CardSprite", DesignerLoader<CardSprite>::loader())
-        .add("CardSpriteCollection", DesignerLoader<CardSpriteCollection>::loader())
-        .add("RankingBoard", DesignerLoader<RankingBoard>::loader())
-        .add("RankingRow", DesignerLoader<RankingRow>::loader())
-        .add("PointsLabel", DesignerLoader<PointsLabel>::loader())
-        .add("FinishingAnimation", DesignerLoader<FinishingAnimation>::loader())
-        .add("AvatarSprite", DesignerLoader<AvatarSprite>::loader())
         .read<GameScene>(FileName);
 }
 
@@ -245,6 +227,9 @@ void GameScene::onLuckyStarResult(bool rewarded) {
     } else {
         showMessage("info_dialog_ads_cancelled");
     }
+    if (auto* user = dynamic_cast<UserPlayer*>(userController_)) {
+        user->updateLuckyStar(rewarded);
+    }
 }
 
 void GameScene::showMessage(const std::string& key) {
@@ -277,7 +262,11 @@ void GameScene::onStatisticsButtonPressed() {
     }
 }
 
-void GameScene::onSortButtonPressed() {}
+void GameScene::onSortButtonPressed() {
+    if (auto* user = dynamic_cast<UserPlayer*>(userController_)) {
+        user->sortCards();
+    }
+}
 
 void GameScene::onButtonMenuPressed() {
     DialogHelpers::playClickSound();

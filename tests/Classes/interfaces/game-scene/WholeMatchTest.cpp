@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Classes/agents/AppRateManager.h"
@@ -152,10 +154,12 @@ protected:
         return true;
     }
 
-    // Steps frames until the deal is over and the continue button is shown.
+    // Steps frames until the deal is over and the continue button is shown. The search thinks in
+    // real time, so each frame also lets a millisecond pass.
     bool playToTheContinueButton() {
         for (int frame = 0; frame < 60 * 120; ++frame) {
             kit.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (table->getContinueButton() != nullptr && table->getContinueButton()->isVisible()) {
                 return true;
             }
@@ -251,6 +255,7 @@ TEST_F(WholeMatchTest, AMatchLeftMidDealIsResumedByASecondProcessInTheSameStateW
     // Play until a few cards are down, then leave as the app would be closed.
     for (int frame = 0; frame < 60 * 60; ++frame) {
         kit.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto* controller = thirteen();
         const State* state = controller != nullptr ? controller->getCurrentState() : nullptr;
         unsigned left = 0;

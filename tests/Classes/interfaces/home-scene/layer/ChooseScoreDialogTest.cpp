@@ -105,7 +105,8 @@ TEST_F(ChooseScoreDialogTest, EachGoalStoresItsNumberAndOpensOneNewScoreMatchWit
         ASSERT_NE(table, nullptr);
         EXPECT_TRUE(table->isNewGame());
         EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Score);
-        EXPECT_THAT(played, IsEmpty());
+        // The table deals with its own sounds; no click was played.
+        EXPECT_THAT(played, ::testing::Not(::testing::Contains(SoundEffect::ButtonClick)));
     }
 }
 
