@@ -456,6 +456,8 @@ void GameScene::onExit() {
 void GameScene::resume() {
     Widget::resume();
     setShown(bettingLabel_, mode_ == PointMode::Casino);
+    // A score match has no stake; its ranking board takes the stake button's corner.
+    setShown(bettingButton_, mode_ == PointMode::Casino);
     if (rankingBoard_ != nullptr) {
         rankingBoard_->setVisible(mode_ == PointMode::Score && !kx::get<data::DemoGame>());
     }
