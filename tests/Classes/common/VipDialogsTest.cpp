@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Classes/common/VipLevelUpLayer.h"
 #include "Classes/components/StoredData.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
+#include "Classes/interfaces/home-scene/layer/ChooseScoreDialog.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/gl/Sprite.h"
@@ -17,6 +19,7 @@
 #include "platform/stage/ui/ScrollView.h"
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/common/BuiltResourcesFixture.h"
+#include "tests/Classes/interfaces/home-scene/SavedDataFixture.h"
 #include "tests/Classes/common/DialogPictures.h"
 #include "tests/Classes/common/RecordingAnalytics.h"
 
@@ -26,20 +29,28 @@ namespace {
 using kx::dialog::Dialog;
 using ::testing::ElementsAre;
 
-class VipDialogsTest : public BuiltResourcesFixture {
+// The saved data of a fresh install, as the home scene that the dialogs lead to reads much of it.
+class VipDialogsTest : public SavedDataFixture {
 protected:
     VipDialogsTest() {
         store.put(DataId::Background, "0");
         store.put(DataId::VipStars, "0");
         ServiceLocator::registerAnalytics(std::make_unique<RecordingAnalytics>(screens));
-        VipInfoDialog::setScoreGoalsOpener([this] { ++chooserOpened; });
     }
     ~VipDialogsTest() override {
-        VipInfoDialog::setScoreGoalsOpener(nullptr);
         ServiceLocator::deregisterAnalytics();
     }
 
     static Dialog* topDialog() { return kx::dialog::DialogManager::getInstance()->getTopDialog(); }
+    // The score-goals dialogs on the stack, each closed in turn.
+    void closeScoreGoals() {
+        chooserOpened = 0;
+        while (auto* goals = dynamic_cast<ChooseScoreDialog*>(topDialog())) {
+            ++chooserOpened;
+            goals->hide();
+            kit.step(3);
+        }
+    }
 
     std::vector<std::string> screens;
     int chooserOpened = 0;
@@ -63,7 +74,6 @@ TEST_F(VipDialogsTest, TheInfoLayerScrollsAsTheOneContainer) {
 TEST_F(VipDialogsTest, OpenedFromTheScoreGoalsEachWayOfClosingBringsThemBackOnce) {
     for (const bool byBackKey : {true, false}) {
         SCOPED_TRACE(byBackKey);
-        chooserOpened = 0;
         played.clear();
         stage::RefPtr<VipInfoDialog> dialog = VipInfoDialog::openNode();
         dialog->show(Dialog::TopLevel);
@@ -77,9 +87,10 @@ TEST_F(VipDialogsTest, OpenedFromTheScoreGoalsEachWayOfClosingBringsThemBackOnce
         dialog->onBackButtonPressed();
         dialog->onClickedOutside();
         kit.step(3);
-        EXPECT_EQ(topDialog(), nullptr);
-        EXPECT_EQ(chooserOpened, 1);
         EXPECT_EQ(played.size(), byBackKey ? 2u : 1u) << "the touch outside does not click";
+        closeScoreGoals();
+        EXPECT_EQ(chooserOpened, 1);
+        EXPECT_EQ(topDialog(), nullptr);
     }
 }
 
@@ -97,8 +108,9 @@ TEST_F(VipDialogsTest, OpenedFromTheHomeSceneItOnlyCloses) {
             kit.tap({4, 4});
         }
         kit.step(3);
-        EXPECT_EQ(topDialog(), nullptr);
+        closeScoreGoals();
         EXPECT_EQ(chooserOpened, 0);
+        EXPECT_EQ(topDialog(), nullptr);
     }
 }
 
@@ -168,8 +180,9 @@ TEST_F(VipDialogsTest, LeavingTheAnnouncementOpensTheHomeSceneOnce) {
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fade) << "one home scene";
         kit.stepSeconds(HomeScene::FadeDuration + 0.5f);
         const stage::Scene* home = stage::Director::getInstance()->getRunningScene();
-        ASSERT_EQ(home->getChildrenCount(), 1u);
-        EXPECT_NE(dynamic_cast<const HomeScene*>(home->getChildren()[0]), nullptr);
+        EXPECT_EQ(std::count_if(home->getChildren().begin(), home->getChildren().end(),
+                                [](const stage::Node* child) { return dynamic_cast<const HomeScene*>(child) != nullptr; }),
+                  1);
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick, SoundEffect::ButtonClick));
     }
 }
