@@ -12,6 +12,7 @@
 #include "Classes/common/DesignerLoader.h"
 #include "Classes/common/DialogHelpers.h"
 #include "Classes/common/DialogLoaderLibrary.h"
+#include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/SelectorBinding.h"
@@ -271,6 +272,14 @@ void GameScene::onSortButtonPressed() {
 void GameScene::onButtonMenuPressed() {
     DialogHelpers::playClickSound();
     ServiceLocator::getAnalytics()->trackEvent("Home scene", "Menu button", "", -1);
+    if (menu_ == nullptr) {
+        return;
+    }
+    if (menu_->isShowed()) {
+        menu_->hideMenu();
+    } else {
+        menu_->showMenu();
+    }
 }
 
 // State events
@@ -507,6 +516,13 @@ void GameScene::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
     }
     if (availableSpace_ != nullptr) {
         availableSpace_->setContentSize(stage::Director::getInstance()->getWinSize());
+    }
+    if (buttonMenu_ != nullptr && buttonMenu_->getParent() != nullptr) {
+        menu_ = ExpandedMenu::createNode();
+        if (menu_ != nullptr) {
+            menu_->setPosition(buttonMenu_->getPosition());
+            buttonMenu_->getParent()->addChild(menu_, buttonMenu_->getLocalZOrder() - 1);
+        }
     }
     if (mode_ == PointMode::Score) {
         setShown(logoGame_, false);
