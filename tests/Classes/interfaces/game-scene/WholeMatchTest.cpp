@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "Classes/adapter/CardPlayer.h"
 #include "Classes/agents/AppRateManager.h"
 #include "Classes/components/GameData.h"
 #include "Classes/components/Preferences.h"
@@ -18,6 +19,7 @@
 #include "Classes/helpers/Money.h"
 #include "Classes/interfaces/game-scene/ControlPanel.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
+#include "Classes/interfaces/game-scene/nodes/RankingBoard.h"
 #include "Classes/services/ServiceLocator.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/thirteen/StateEvents.h"
@@ -225,6 +227,27 @@ TEST_F(WholeMatchTest, AMatchInEitherPointModeRunsToTheEndOfTwoDealsWithChipsSta
         table = nullptr;
         ads = {};
     }
+}
+
+TEST_F(WholeMatchTest, TheDemonstrationDealRunsInTheRealTableWithItsFixedHandsAndIsNeverSaved) {
+    kx::set<data::DemoGame>(true);
+    if (!open(PointMode::Score, true)) {
+        GTEST_SKIP() << "the table's layout has no seats yet";
+    }
+    table->getControlPanel()->setBindingUser(true);
+    kit.stepSeconds(8);
+    const auto* controller = thirteen();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->getCurrentState(), nullptr);
+    // Every seat holds only cards of its fixed hand (some may be played by now).
+    for (unsigned seat = 0; seat < 4; ++seat) {
+        EXPECT_TRUE(ControlPanel::generateDemoCollections()[seat].contains(controller->getCurrentState()->getCollection(seat)))
+            << seat;
+    }
+    EXPECT_TRUE(table->getUserView() != nullptr && table->getUserView()->isRegistered()) << "the user plays seat 0";
+    EXPECT_FALSE(table->getSortButton()->isVisible());
+    EXPECT_FALSE(table->getRankingBoard()->isVisible());
+    EXPECT_EQ(Preferences::getInstance()->getLastSavedGame(PointMode::Score), nullptr);
 }
 
 // The second process of the next test: it reads the save file the first one left and restores.
