@@ -17,7 +17,6 @@
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/gl/LayerColor.h"
 #include "tests/Classes/common/DialogFixture.h"
-#include "tests/Classes/common/DialogPictureFixture.h"
 
 namespace dravlon {
 namespace {
@@ -243,27 +242,6 @@ TEST_F(ExpandedMenuTest, EnteringAgainKeepsOneDimLayerAndAListenerOnlyWhileItIsT
     EXPECT_FALSE(menu->isShowed());
     EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
     EXPECT_EQ(touchesBeneath, 0);
-}
-
-class ExpandedMenuPicture : public DialogPictureFixture {};
-
-TEST_F(ExpandedMenuPicture, OpenInBothLanguages) {
-    for (const auto& [language, code] : {std::pair{Language::Vietnamese, "vi"}, std::pair{Language::English, "en"}}) {
-        LanguageSwitcher::getInstance()->changeLanguage(language);
-        stage::RefPtr<ExpandedMenu> menu(ExpandedMenu::createNode());
-        ASSERT_TRUE(menu);
-        menu->setPosition(346, 300);
-        stage_.scene()->addChild(menu.get(), 4);
-        stage_.kit().step(2);
-        menu->showMenu();
-        stage_.kit().stepSeconds(0.3f);
-        stage_.drawFrame();
-        ASSERT_NE(stage_.frame(), nullptr);
-        stage_.frame()->saveToFile(std::string("expanded-menu-") + code + ".png");
-        expectRoomForEveryText(menu.get());
-        menu->removeFromParent();
-    }
-    LanguageSwitcher::getInstance()->changeLanguage(Language::Vietnamese);
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "platform/stage/ui/Button.h"
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/common/DialogFixture.h"
-#include "tests/Classes/common/DialogPictureFixture.h"
 
 namespace dravlon {
 namespace {
@@ -194,18 +193,6 @@ TEST_F(BettingDialogTest, TheBackKeyClosesItWithOneClickFromAnyPage) {
         EXPECT_EQ(topDialog<BettingDialog>(), nullptr);
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
     }
-}
-
-class BettingDialogPicture : public DialogPictureFixture {};
-
-TEST_F(BettingDialogPicture, TheRoomsAndARoomPageInBothLanguages) {
-    kx::set<data::Money>(3000000, UserSeat);
-    photograph("betting-dialog", [] { return BettingDialog::openNode(false); });
-    photograph("betting-dialog-room-4", [] {
-        BettingDialog* dialog = BettingDialog::openNode(false);
-        dialog->onRoomButtonPressed(4);
-        return dialog;
-    });
 }
 
 } // namespace

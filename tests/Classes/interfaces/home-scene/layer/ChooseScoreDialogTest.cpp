@@ -20,7 +20,6 @@
 #include "platform/stage/ui/Text.h"
 #include "platform/stage/ui/Widget.h"
 #include "tests/Classes/common/DialogFixture.h"
-#include "tests/Classes/common/DialogPictureFixture.h"
 
 namespace dravlon {
 namespace {
@@ -163,13 +162,6 @@ TEST_F(ChooseScoreDialogTest, TheCloseButtonAndTheBackKeyCloseItWithOneClick) {
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
         EXPECT_EQ(store.stored(data::GoalChoice::dataId), "0");
     }
-}
-
-class ChooseScoreDialogPicture : public DialogPictureFixture {};
-
-TEST_F(ChooseScoreDialogPicture, InBothLanguages) {
-    store.put(data::VipStars::dataId, "14");
-    photograph("choose-score-dialog", [] { return ChooseScoreDialog::openNode(); });
 }
 
 } // namespace

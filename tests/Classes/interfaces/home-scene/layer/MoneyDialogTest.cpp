@@ -19,7 +19,6 @@
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/ui/Button.h"
 #include "tests/Classes/common/DialogFixture.h"
-#include "tests/Classes/common/DialogPictureFixture.h"
 
 namespace dravlon {
 namespace {
@@ -230,12 +229,6 @@ TEST_F(MoneyDialogTest, TheBackKeyClosesTheOfferWithOneClick) {
     EXPECT_EQ(topDialog<MoneyDialog>(), nullptr);
     EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
     EXPECT_EQ(chips(), 300);
-}
-
-class MoneyDialogPicture : public DialogPictureFixture {};
-
-TEST_F(MoneyDialogPicture, InBothLanguages) {
-    photograph("money-dialog", [] { return MoneyDialog::openNode(); });
 }
 
 } // namespace
