@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+#include "host/desktop/AdPlaceholder.h"
 #include "host/desktop/DesktopKeyboard.h"
 #include "host/desktop/InputScript.h"
 #include "platform/stage/Director.h"
@@ -126,6 +127,7 @@ int runDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
   }
   if (options.headless) setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound device is opened offscreen
   installUrlHandler(options.headless);
+  installAdPlaceholder();
   std::shared_ptr<void> hostSide = hooks.startHostSide ? hooks.startHostSide(data) : nullptr;
   std::unique_ptr<stage::Application> owned = hooks.createApplication ? hooks.createApplication() : nullptr;
   stage::Application* app = owned != nullptr ? owned.get() : stage::Application::getInstance();

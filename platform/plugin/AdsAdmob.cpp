@@ -180,6 +180,9 @@ void AdsAdmob::show(FullScreenKind kind) {
         thread_.post({}, [this, failed] { reportResult(failed, "the ad failed to show"); });
         return;
     }
+    if (settings_.onShow) {
+        settings_.onShow(interstitial, settings_.showDuration);
+    }
     thread_.post({}, [this, interstitial] {
         reportResult(interstitial ? AdsResultCode::InterstitialShown : AdsResultCode::RewardedShown, "");
     });

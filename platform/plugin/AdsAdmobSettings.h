@@ -25,6 +25,9 @@ struct AdsAdmobSettings {
     std::chrono::milliseconds loadDelay{500};
     std::chrono::milliseconds showDuration{3000};
     float pixelsPerDp = 2.0f;
+    // Told, on the caller's thread, when an interstitial or a rewarded video starts to show and
+    // for how long (the desktop draws a placeholder meanwhile).
+    std::function<void(bool interstitial, std::chrono::milliseconds duration)> onShow;
     // The real window in pixels; unset (or an empty size) gives the desktop window of 960 x 640.
     std::function<ScreenSize()> screenSizeInPixels;
 };

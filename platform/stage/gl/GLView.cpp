@@ -1,5 +1,7 @@
 #include "platform/stage/gl/GLView.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,6 +55,10 @@ void GLView::swapBuffers() {
     image->initWithRawData(pixels.data(), width, height);
     callback(image);
   }
+  // An offscreen surface swaps nothing: unless the frame is finished here, a software driver
+  // keeps every frame's commands (and the vertex data they hold) queued, and its memory grows
+  // frame by frame.
+  glFinish();
   surface_->swapBuffers();
 }
 

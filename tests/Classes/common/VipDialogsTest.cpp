@@ -10,6 +10,7 @@
 #include "Classes/common/VipLevelUpLayer.h"
 #include "Classes/components/StoredData.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
+#include "Classes/interfaces/home-scene/layer/ChooseScoreDialog.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/gl/Sprite.h"
@@ -32,14 +33,21 @@ protected:
         store.put(DataId::Background, "0");
         store.put(DataId::VipStars, "0");
         ServiceLocator::registerAnalytics(std::make_unique<RecordingAnalytics>(screens));
-        VipInfoDialog::setScoreGoalsOpener([this] { ++chooserOpened; });
     }
     ~VipDialogsTest() override {
-        VipInfoDialog::setScoreGoalsOpener(nullptr);
         ServiceLocator::deregisterAnalytics();
     }
 
     static Dialog* topDialog() { return kx::dialog::DialogManager::getInstance()->getTopDialog(); }
+    // The score-goals dialogs on the stack, each closed in turn.
+    void closeScoreGoals() {
+        chooserOpened = 0;
+        while (auto* goals = dynamic_cast<ChooseScoreDialog*>(topDialog())) {
+            ++chooserOpened;
+            goals->hide();
+            kit.step(3);
+        }
+    }
 
     std::vector<std::string> screens;
     int chooserOpened = 0;
@@ -63,7 +71,6 @@ TEST_F(VipDialogsTest, TheInfoLayerScrollsAsTheOneContainer) {
 TEST_F(VipDialogsTest, OpenedFromTheScoreGoalsEachWayOfClosingBringsThemBackOnce) {
     for (const bool byBackKey : {true, false}) {
         SCOPED_TRACE(byBackKey);
-        chooserOpened = 0;
         played.clear();
         stage::RefPtr<VipInfoDialog> dialog = VipInfoDialog::openNode();
         dialog->show(Dialog::TopLevel);
@@ -77,9 +84,10 @@ TEST_F(VipDialogsTest, OpenedFromTheScoreGoalsEachWayOfClosingBringsThemBackOnce
         dialog->onBackButtonPressed();
         dialog->onClickedOutside();
         kit.step(3);
-        EXPECT_EQ(topDialog(), nullptr);
-        EXPECT_EQ(chooserOpened, 1);
         EXPECT_EQ(played.size(), byBackKey ? 2u : 1u) << "the touch outside does not click";
+        closeScoreGoals();
+        EXPECT_EQ(chooserOpened, 1);
+        EXPECT_EQ(topDialog(), nullptr);
     }
 }
 
@@ -97,8 +105,9 @@ TEST_F(VipDialogsTest, OpenedFromTheHomeSceneItOnlyCloses) {
             kit.tap({4, 4});
         }
         kit.step(3);
-        EXPECT_EQ(topDialog(), nullptr);
+        closeScoreGoals();
         EXPECT_EQ(chooserOpened, 0);
+        EXPECT_EQ(topDialog(), nullptr);
     }
 }
 

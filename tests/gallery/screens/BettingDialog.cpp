@@ -18,6 +18,7 @@ TEST_F(Gallery, BettingDialog) {
         };
     };
     shoot("betting", "rooms", open(50000, 0), 1, expectRoomForEveryText);
+    expectDialogLook("", "panel");
     shoot("betting", "amateur-tables", open(5000, 1), 1, expectRoomForEveryText);
     shoot("betting", "billionaire-tables", open(3000000, 4), 1, expectRoomForEveryText);
 }

@@ -9,6 +9,7 @@ namespace {
 TEST_F(Gallery, ChooseScoreDialog) {
     shoot("score-goals", "new-player", [] { return showDialog(ChooseScoreDialog::openNode()); }, 1,
           expectRoomForEveryText);
+    expectDialogLook("", "panel");
     shoot("score-goals", "vip-10", [] {
         kx::set<data::VipStars>(46);
         return showDialog(ChooseScoreDialog::openNode());

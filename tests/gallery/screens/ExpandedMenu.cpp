@@ -18,6 +18,7 @@ TEST_F(Gallery, ExpandedMenu) {
         menu->showMenu();
         return menu;
     }, 1, expectRoomForEveryText);
+    expectDialogLook("", "panel");
 }
 
 } // namespace

@@ -11,6 +11,7 @@ TEST_F(Gallery, MoneyDialog) {
         kx::set<data::Money>(300, 0u);
         return showDialog(MoneyDialog::openNode());
     }, 1, expectRoomForEveryText);
+    expectDialogLook("play", "panel");
 }
 
 } // namespace

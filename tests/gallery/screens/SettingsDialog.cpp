@@ -10,6 +10,7 @@ namespace {
 TEST_F(Gallery, SettingsDialog) {
     shoot("settings", "new-player", [] { return showDialog(SettingsDialog::openNode()); }, 1,
           expectRoomForEveryText);
+    expectDialogLook("", "panel");
     shoot("settings", "chosen", [] {
         kx::set<data::Avatar>(3u);
         kx::set<data::Background>(1u);
@@ -27,6 +28,7 @@ TEST_F(Gallery, BackgroundChooserDialog) {
         kx::set<data::Background>(2u);
         return showDialog(BackgroundChooserDialog::openNode());
     }, 1, expectRoomForEveryText);
+    expectDialogLook("", "panel");
 }
 
 } // namespace

@@ -17,26 +17,19 @@
 #include "platform/stage/Director.h"
 #include "platform/stage/EventDispatcher.h"
 #include "platform/stage/FileUtils.h"
-#include "tests/Classes/common/BuiltResourcesFixture.h"
+#include "tests/Classes/interfaces/home-scene/SavedDataFixture.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace dravlon {
 namespace {
 
-constexpr unsigned LaunchesSinceLaunchAdId = 30;
 
-class VerifyReactionTest : public BuiltResourcesFixture {
+class VerifyReactionTest : public SavedDataFixture {
 protected:
     VerifyReactionTest() {
-        folder = std::filesystem::temp_directory_path() / ("dravlon-verify-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        stage::FileUtils::getInstance()->setWritablePath(folder.string() + "/");
         VerifyReaction::forget();
     }
-    ~VerifyReactionTest() override {
-        VerifyReaction::forget();
-        std::filesystem::remove_all(folder);
-    }
+    ~VerifyReactionTest() override { VerifyReaction::forget(); }
 
     // A reply as the web service sends it, handled as the client handles it.
     static void replyArrives(const std::string& json) {
@@ -49,8 +42,6 @@ protected:
     }
 
     static void closeDialogs() { kx::dialog::DialogManager::destroyInstance(); }
-
-    std::filesystem::path folder;
 };
 
 TEST(VersionTest, ServerVersionsCompareAsDottedNumbers) {
@@ -126,15 +117,15 @@ TEST_F(VerifyReactionTest, OnlyMissingPicturesAreDownloaded) {
 TEST_F(VerifyReactionTest, TheLaunchSceneOpensHomeAndCountsTheLaunchAdAfterTwoSeconds) {
     replyArrives(R"({"Code":0,"Info":{"VersionCode":"1.0"}})");
     VerifyReaction::reactOnce();  // this launch's reply is handled already
-    store.put(LaunchesSinceLaunchAdId, "4");
+    kx::set<data::LaunchesSinceLaunchAd>(4u);
     auto* launchScene = stage::Scene::create();
     launchScene->addChild(LaunchScene::create());
     stage::Director::getInstance()->replaceScene(launchScene);
     kit.stepSeconds(1.9f);
-    EXPECT_EQ(store.stored(LaunchesSinceLaunchAdId), "4");
+    EXPECT_EQ(kx::get<data::LaunchesSinceLaunchAd>(), 4u);
     EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), launchScene);
     kit.stepSeconds(0.2f);
-    EXPECT_EQ(store.stored(LaunchesSinceLaunchAdId), "0") << "no interstitial: the callback runs at once";
+    EXPECT_EQ(kx::get<data::LaunchesSinceLaunchAd>(), 0u) << "no interstitial: the callback runs at once";
     kit.stepSeconds(1.0f);
     EXPECT_NE(stage::Director::getInstance()->getRunningScene(), launchScene);
 }

@@ -3,18 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "Classes/interfaces/home-scene/HomeScene.h"
+#include "Classes/components/StoredData.h"
 #include "libraries/kx-library/KXConsole.h"
+#include "libraries/kx-library/KXDataInfo.h"
+#include "libraries/kx-library/KXDialog.h"
+#include "libraries/kx-library/KXDialogManager.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/Scene.h"
-#include "tests/Classes/common/BuiltResourcesFixture.h"
+#include "tests/Classes/interfaces/home-scene/SavedDataFixture.h"
 
 namespace dravlon {
 namespace {
 
-constexpr unsigned MoneyId = 19;
-constexpr unsigned DevModeId = 12;
 
-class SceneBaseTest : public BuiltResourcesFixture {
+class SceneBaseTest : public SavedDataFixture {
 protected:
     SceneBaseTest() {
         SceneBase::resetConsoleSwitch();
@@ -28,6 +30,11 @@ protected:
         next->addChild(home);
         stage::Director::getInstance()->replaceScene(next);
         kit.step(2);
+        // The first entry's daily reward would take the taps.
+        while (kx::dialog::Dialog* dialog = kx::dialog::DialogManager::getInstance()->getTopDialog()) {
+            dialog->hide();
+            kit.step();
+        }
     }
 
     void tapSpot(int index) { kit.tap(home->getHotSpots()[static_cast<std::size_t>(index)]); kit.step(); }
@@ -38,7 +45,7 @@ protected:
         }
     }
 
-    std::string money() const { return store.values.at({MoneyId, "___0"}); }
+    static long long money() { return kx::get<data::Money>(0u); }
 
     HomeScene* home = nullptr;
 };
@@ -74,15 +81,15 @@ TEST_F(SceneBaseTest, TheConsoleComesBackOnTheNextHomeSceneAndRunsItsCommands) {
     kx::Console* console = home->getConsole();
     ASSERT_NE(console, nullptr);
 
-    store.values[{MoneyId, "___0"}] = "1000";
+    kx::set<data::Money>(1000LL, 0u);
     console->processLine("add money 500");
-    EXPECT_EQ(money(), "1500");
+    EXPECT_EQ(money(), 1500);
     console->processLine("ADD MONEY -999999");
-    EXPECT_EQ(money(), "0") << "never below 0";
+    EXPECT_EQ(money(), 0) << "never below 0";
     console->processLine("enable dev mode");
-    EXPECT_EQ(store.stored(DevModeId), "1");
+    EXPECT_TRUE(kx::get<data::DevMode>());
     console->processLine("disable dev mode");
-    EXPECT_EQ(store.stored(DevModeId), "0");
+    EXPECT_FALSE(kx::get<data::DevMode>());
     console->processLine("subscribe test channel");
     EXPECT_TRUE(kit.logContains("Subscribe Test Topic: End")) << "a missing host method is logged, not fatal";
 }

@@ -5,11 +5,8 @@
 
 #include <string>
 
-#include "Classes/agents/AppRateManager.h"
-#include "Classes/agents/DailyRewardManager.h"
 #include "Classes/common/VipInfoDialog.h"
 #include "Classes/components/StoredData.h"
-#include "Classes/interfaces/home-scene/layer/PromptDialogs.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/RefPtr.h"
@@ -118,7 +115,6 @@ TEST_F(ChooseScoreDialogTest, EachGoalStoresItsNumberAndOpensOneNewScoreMatchWit
 }
 
 TEST_F(ChooseScoreDialogTest, TheInformationButtonClosesItFirstThenTheBenefitsBringANewChooserBack) {
-    PromptDialogs::installOpeners();
     stage::RefPtr<ChooseScoreDialog> dialog = open();
     ASSERT_NE(dialog.get(), nullptr);
     bool gone = false;
@@ -133,7 +129,6 @@ TEST_F(ChooseScoreDialogTest, TheInformationButtonClosesItFirstThenTheBenefitsBr
     EXPECT_TRUE(gone);
     VipInfoDialog* benefits = topDialog<VipInfoDialog>();
     ASSERT_NE(benefits, nullptr);
-    EXPECT_TRUE(benefits->reopensScoreGoals());
     EXPECT_EQ(kx::dialog::DialogManager::getInstance()->getCurrentTree()->getLevel(), 1u) << "one benefits dialog";
     EXPECT_THAT(played, IsEmpty());
 
@@ -142,9 +137,6 @@ TEST_F(ChooseScoreDialogTest, TheInformationButtonClosesItFirstThenTheBenefitsBr
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, dialog.get());
     EXPECT_FALSE(again->isLeaving());
-    VipInfoDialog::setScoreGoalsOpener(nullptr);
-    DailyRewardManager::getInstance().setDialogOpener(nullptr);
-    AppRateManager::getInstance().setDialogOpener(nullptr);
 }
 
 TEST_F(ChooseScoreDialogTest, TheCloseButtonAndTheBackKeyCloseItWithOneClick) {

@@ -208,7 +208,7 @@ TEST_F(MoneyDialogTest, AnAdThatNeverEndsOrTheBackKeyReleaseTheScreenWithoutChip
         if (backKey) {
             pressBack();
         } else {
-            kit.stepSeconds(MoneyDialog::AdTimeout - 1);
+            kit.stepSeconds(WaitingDialog::TimeCap - 1);
             EXPECT_EQ(topDialog<WaitingDialog>(), dialog->getWaitingDialog()) << "still waiting";
             kit.stepSeconds(2);
         }
