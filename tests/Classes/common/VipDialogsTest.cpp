@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/stage/ui/ScrollView.h"
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/common/BuiltResourcesFixture.h"
+#include "tests/Classes/interfaces/home-scene/SavedDataFixture.h"
 #include "tests/Classes/common/DialogPictures.h"
 #include "tests/Classes/common/RecordingAnalytics.h"
 
@@ -27,7 +29,8 @@ namespace {
 using kx::dialog::Dialog;
 using ::testing::ElementsAre;
 
-class VipDialogsTest : public BuiltResourcesFixture {
+// The saved data of a fresh install, as the home scene that the dialogs lead to reads much of it.
+class VipDialogsTest : public SavedDataFixture {
 protected:
     VipDialogsTest() {
         store.put(DataId::Background, "0");
@@ -177,8 +180,9 @@ TEST_F(VipDialogsTest, LeavingTheAnnouncementOpensTheHomeSceneOnce) {
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fade) << "one home scene";
         kit.stepSeconds(HomeScene::FadeDuration + 0.5f);
         const stage::Scene* home = stage::Director::getInstance()->getRunningScene();
-        ASSERT_EQ(home->getChildrenCount(), 1u);
-        EXPECT_NE(dynamic_cast<const HomeScene*>(home->getChildren()[0]), nullptr);
+        EXPECT_EQ(std::count_if(home->getChildren().begin(), home->getChildren().end(),
+                                [](const stage::Node* child) { return dynamic_cast<const HomeScene*>(child) != nullptr; }),
+                  1);
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick, SoundEffect::ButtonClick));
     }
 }

@@ -129,6 +129,7 @@ TEST_F(ChooseScoreDialogTest, TheInformationButtonClosesItFirstThenTheBenefitsBr
     EXPECT_TRUE(gone);
     VipInfoDialog* benefits = topDialog<VipInfoDialog>();
     ASSERT_NE(benefits, nullptr);
+    EXPECT_TRUE(benefits->reopensScoreGoals());
     EXPECT_EQ(kx::dialog::DialogManager::getInstance()->getCurrentTree()->getLevel(), 1u) << "one benefits dialog";
     EXPECT_THAT(played, IsEmpty());
 
