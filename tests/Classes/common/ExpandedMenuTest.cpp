@@ -17,19 +17,13 @@
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/gl/LayerColor.h"
 #include "tests/Classes/common/DialogFixture.h"
+#include "tests/Classes/common/HeadlessApplication.h"
 
 namespace dravlon {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-class HeadlessApplication : public stage::Application {
-public:
-    bool launch() override { return true; }
-    void enterBackground() override {}
-    void enterForeground() override {}
-};
 
 // The menu under a menu button at the top right of a scene, as the home scene places it; whatever
 // lies beneath hears the touches that the menu lets through.

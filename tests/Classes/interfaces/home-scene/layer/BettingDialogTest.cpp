@@ -24,16 +24,6 @@ using ::testing::ElementsAre;
 
 constexpr unsigned UserSeat = 0;
 
-// The table that a scene holds, if it holds one.
-GameScene* tableIn(stage::Scene* scene) {
-    for (stage::Node* child : scene->getChildren()) {
-        if (auto* table = dynamic_cast<GameScene*>(child)) {
-            return table;
-        }
-    }
-    return nullptr;
-}
-
 class BettingDialogTest : public DialogFixture {
 protected:
     stage::RefPtr<BettingDialog> open(long long money, bool fromGame = false) {
@@ -165,7 +155,7 @@ TEST_F(BettingDialogTest, ATableStoresItsIndexAndOpensOneNewCasinoMatchHoweverOf
     kit.stepSeconds(1);
     EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), transition->getInScene());
     // The table itself, once it can read its layout.
-    if (GameScene* table = tableIn(transition->getInScene())) {
+    if (GameScene* table = childOfType<GameScene>(transition->getInScene())) {
         EXPECT_TRUE(table->isNewGame());
         EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Casino);
     }

@@ -24,15 +24,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-GameScene* tableIn(stage::Scene* scene) {
-    for (stage::Node* child : scene->getChildren()) {
-        if (auto* table = dynamic_cast<GameScene*>(child)) {
-            return table;
-        }
-    }
-    return nullptr;
-}
-
 class ChooseScoreDialogTest : public DialogFixture {
 protected:
     ChooseScoreDialogTest() {
@@ -106,7 +97,7 @@ TEST_F(ChooseScoreDialogTest, EachGoalStoresItsNumberAndOpensOneNewScoreMatchWit
         kit.stepSeconds(1);
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), transition->getInScene());
         // The table itself, once it can read its layout.
-        if (GameScene* table = tableIn(transition->getInScene())) {
+        if (GameScene* table = childOfType<GameScene>(transition->getInScene())) {
             EXPECT_TRUE(table->isNewGame());
             EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Score);
         }
