@@ -30,11 +30,16 @@ using ::testing::ElementsAre;
 class VipDialogsTest : public BuiltResourcesFixture {
 protected:
     VipDialogsTest() {
-        store.put(DataId::Background, "0");
-        store.put(DataId::VipStars, "0");
+        // A fresh save file: every number, flag and choice at 0, as the home scene reads them.
+        for (unsigned id = 0; id <= DataId::Last; ++id) {
+            store.put(id, "0");
+        }
         ServiceLocator::registerAnalytics(std::make_unique<RecordingAnalytics>(screens));
+        // As the start-up installs it.
+        VipInfoDialog::setScoreGoalsOpener([] { ChooseScoreDialog::openNode()->show(Dialog::TopLevel); });
     }
     ~VipDialogsTest() override {
+        VipInfoDialog::setScoreGoalsOpener(nullptr);
         ServiceLocator::deregisterAnalytics();
     }
 
@@ -177,8 +182,11 @@ TEST_F(VipDialogsTest, LeavingTheAnnouncementOpensTheHomeSceneOnce) {
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fade) << "one home scene";
         kit.stepSeconds(HomeScene::FadeDuration + 0.5f);
         const stage::Scene* home = stage::Director::getInstance()->getRunningScene();
-        ASSERT_EQ(home->getChildrenCount(), 1u);
-        EXPECT_NE(dynamic_cast<const HomeScene*>(home->getChildren()[0]), nullptr);
+        int menus = 0;
+        for (const stage::Node* child : home->getChildren()) {
+            menus += dynamic_cast<const HomeScene*>(child) != nullptr;
+        }
+        EXPECT_EQ(menus, 1);
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick, SoundEffect::ButtonClick));
     }
 }
