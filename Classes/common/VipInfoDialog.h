@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "libraries/kx-library/KXBackButtonListener.h"
@@ -27,8 +26,6 @@ class VipInfoDialog : public kx::dialog::Dialog,
                       public designer::MemberAssigner,
                       public designer::SelectorResolver {
 public:
-    using Opener = std::function<void()>;
-
     static constexpr const char* FileName = "common/VipInfoDialog";
     static constexpr const char* ClassName = "VipInfoDialog";
     static constexpr const char* ScreenName = "Vip info dialog";
@@ -37,10 +34,6 @@ public:
     static VipInfoDialog* openNode();
     // For the loader only.
     static VipInfoDialog* create();
-    // How a new score-goals dialog opens once this dialog has closed; the start-up installs it
-    // (the score goals sit above this dialog's library).
-    static void setScoreGoalsOpener(Opener opener);
-
     ~VipInfoDialog() override;
 
     bool init() override;
@@ -65,8 +58,6 @@ protected:
 
 private:
     void close();
-
-    static Opener& scoreGoalsOpener();
 
     stage::ui::ScrollView* scrollView_ = nullptr;
     stage::RefPtr<stage::Node> infoLayer_;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/stage/ui/ScrollView.h"
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/common/BuiltResourcesFixture.h"
+#include "tests/Classes/interfaces/home-scene/SavedDataFixture.h"
 #include "tests/Classes/common/DialogPictures.h"
 #include "tests/Classes/common/RecordingAnalytics.h"
 
@@ -27,19 +29,15 @@ namespace {
 using kx::dialog::Dialog;
 using ::testing::ElementsAre;
 
-class VipDialogsTest : public BuiltResourcesFixture {
+// The saved data of a fresh install, as the home scene that the dialogs lead to reads much of it.
+class VipDialogsTest : public SavedDataFixture {
 protected:
     VipDialogsTest() {
-        // A fresh save file: every number, flag and choice at 0, as the home scene reads them.
-        for (unsigned id = 0; id <= DataId::Last; ++id) {
-            store.put(id, "0");
-        }
+        store.put(DataId::Background, "0");
+        store.put(DataId::VipStars, "0");
         ServiceLocator::registerAnalytics(std::make_unique<RecordingAnalytics>(screens));
-        // As the start-up installs it.
-        VipInfoDialog::setScoreGoalsOpener([] { ChooseScoreDialog::openNode()->show(Dialog::TopLevel); });
     }
     ~VipDialogsTest() override {
-        VipInfoDialog::setScoreGoalsOpener(nullptr);
         ServiceLocator::deregisterAnalytics();
     }
 
@@ -182,11 +180,9 @@ TEST_F(VipDialogsTest, LeavingTheAnnouncementOpensTheHomeSceneOnce) {
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fade) << "one home scene";
         kit.stepSeconds(HomeScene::FadeDuration + 0.5f);
         const stage::Scene* home = stage::Director::getInstance()->getRunningScene();
-        int menus = 0;
-        for (const stage::Node* child : home->getChildren()) {
-            menus += dynamic_cast<const HomeScene*>(child) != nullptr;
-        }
-        EXPECT_EQ(menus, 1);
+        EXPECT_EQ(std::count_if(home->getChildren().begin(), home->getChildren().end(),
+                                [](const stage::Node* child) { return dynamic_cast<const HomeScene*>(child) != nullptr; }),
+                  1);
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick, SoundEffect::ButtonClick));
     }
 }

@@ -3,9 +3,7 @@
 #include "Classes/agents/AppRateManager.h"
 #include "Classes/agents/DailyRewardManager.h"
 #include "Classes/common/DialogHelpers.h"
-#include "Classes/common/VipInfoDialog.h"
 #include "Classes/interfaces/home-scene/layer/AppRateDialog.h"
-#include "Classes/interfaces/home-scene/layer/ChooseScoreDialog.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.h"
 
 namespace dravlon {
@@ -13,7 +11,6 @@ namespace dravlon {
 void PromptDialogs::installOpeners() {
     DailyRewardManager::getInstance().setDialogOpener([] { DialogHelpers::showAtTopLevel<DailyRewardDialog>(); });
     AppRateManager::getInstance().setDialogOpener([] { DialogHelpers::showAtTopLevel<AppRateDialog>(); });
-    VipInfoDialog::setScoreGoalsOpener([] { DialogHelpers::showAtTopLevel<ChooseScoreDialog>(); });
 }
 
 } // namespace dravlon

@@ -143,7 +143,6 @@ TEST_F(ChooseScoreDialogTest, TheInformationButtonClosesItFirstThenTheBenefitsBr
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, dialog.get());
     EXPECT_FALSE(again->isLeaving());
-    VipInfoDialog::setScoreGoalsOpener(nullptr);
     DailyRewardManager::getInstance().setDialogOpener(nullptr);
     AppRateManager::getInstance().setDialogOpener(nullptr);
 }

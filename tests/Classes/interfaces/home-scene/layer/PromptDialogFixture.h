@@ -6,7 +6,6 @@
 
 #include "Classes/agents/AppRateManager.h"
 #include "Classes/agents/DailyRewardManager.h"
-#include "Classes/common/VipInfoDialog.h"
 #include "Classes/interfaces/home-scene/layer/PromptDialogs.h"
 #include "tests/Classes/common/DialogFixture.h"
 
@@ -22,7 +21,6 @@ protected:
     ~PromptDialogFixture() override {
         DailyRewardManager::getInstance().setDialogOpener(nullptr);
         AppRateManager::getInstance().setDialogOpener(nullptr);
-        VipInfoDialog::setScoreGoalsOpener(nullptr);
     }
 
     // Two quick taps, `framesApart` frames apart (0: both in one frame), then the frames that
