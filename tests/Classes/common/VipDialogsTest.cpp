@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@
 #include "platform/stage/gl/SpriteFrameCache.h"
 #include "platform/stage/ui/ScrollView.h"
 #include "platform/stage/ui/Text.h"
-#include "tests/Classes/common/BuiltResourcesFixture.h"
+#include "tests/Classes/common/SavedDataFixture.h"
 #include "tests/Classes/common/DialogPictures.h"
 #include "tests/Classes/common/RecordingAnalytics.h"
 
@@ -26,7 +28,7 @@ namespace {
 using kx::dialog::Dialog;
 using ::testing::ElementsAre;
 
-class VipDialogsTest : public BuiltResourcesFixture {
+class VipDialogsTest : public SavedDataFixture {
 protected:
     VipDialogsTest() {
         store.put(DataId::Background, "0");
@@ -168,8 +170,10 @@ TEST_F(VipDialogsTest, LeavingTheAnnouncementOpensTheHomeSceneOnce) {
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fade) << "one home scene";
         kit.stepSeconds(HomeScene::FadeDuration + 0.5f);
         const stage::Scene* home = stage::Director::getInstance()->getRunningScene();
-        ASSERT_EQ(home->getChildrenCount(), 1u);
-        EXPECT_NE(dynamic_cast<const HomeScene*>(home->getChildren()[0]), nullptr);
+        // One home scene (the dialogs its first entry opens stand beside it).
+        const auto homes = std::count_if(home->getChildren().begin(), home->getChildren().end(),
+                                         [](const stage::Node* child) { return dynamic_cast<const HomeScene*>(child) != nullptr; });
+        EXPECT_EQ(homes, 1);
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick, SoundEffect::ButtonClick));
     }
 }

@@ -22,7 +22,7 @@
 #include "platform/stage/gl/SpriteFrameCache.h"
 #include "platform/stage/ui/Button.h"
 #include "platform/stage/ui/Text.h"
-#include "tests/Classes/interfaces/home-scene/SavedDataFixture.h"
+#include "tests/Classes/common/SavedDataFixture.h"
 
 namespace dravlon {
 namespace {
