@@ -4,6 +4,7 @@
 
 #include "Classes/common/DialogHelpers.h"
 #include "Classes/common/DialogLoaderLibrary.h"
+#include "Classes/common/ItemList.h"
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/MultilingualLabel.h"
 #include "Classes/common/SelectorBinding.h"
@@ -165,26 +166,10 @@ std::vector<stage::Node*> TutorialDialog::makeRows(Tab tab) const {
 }
 
 void TutorialDialog::updateItemList(const std::vector<stage::Node*>& rows) {
-    if (itemContainer_ == nullptr) {
-        return;
+    ItemList::layOut(itemContainer_, rows, RowGap, false);
+    if (itemContainer_ != nullptr) {
+        itemContainer_->jumpToTop();
     }
-    itemContainer_->getInnerContainer()->removeAllChildren();
-    if (rows.empty()) {
-        return;
-    }
-    const stage::Size row = rows.front()->getContentSize();
-    const float count = static_cast<float>(rows.size());
-    itemContainer_->setInnerContainerSize({row.width, RowPitch * row.height * count});
-    const float x = itemContainer_->getContentSize().width / 2;
-    for (std::size_t index = rows.size(); index-- > 0;) {
-        const float fromLast = static_cast<float>(rows.size() - 1 - index);
-        rows[index]->setPosition(x, row.height * (RowPitch * fromLast + 0.5f));
-        itemContainer_->getInnerContainer()->addChild(rows[index]);
-    }
-    itemContainer_->setBounceEnabled(false);
-    itemContainer_->setDirection(stage::ui::ScrollView::Direction::Vertical);
-    itemContainer_->setScrollBarPositionFromCorner({5, 10});
-    itemContainer_->jumpToTop();
 }
 
 void TutorialDialog::onNodeLoaded(stage::Node*, designer::NodeLoader*) {

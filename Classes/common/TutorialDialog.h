@@ -33,8 +33,8 @@ public:
     static constexpr const char* FileName = "common/TutorialDialog";
     static constexpr const char* ClassName = "TutorialDialog";
     static constexpr const char* ScreenName = "Tutorial dialog";
-    // Rows lie this many row heights apart.
-    static constexpr float RowPitch = 1.05f;
+    // The gap between two rows, as a part of a row's height.
+    static constexpr float RowGap = 0.05f;
     static constexpr float GeneralRulesWidth = 0.8f;
     static constexpr float GeneralRulesFontSize = 16;
     static constexpr const char* GeneralRulesFont = "Arial";
@@ -53,7 +53,7 @@ public:
     void onButtonDemoPressed();
     // Builds the rows of the tab and shows them; every other tab's button is enabled.
     void switchTab(Tab tab);
-    // The rows top first, `RowPitch` row heights apart, in the list.
+    // The rows top first, `RowGap` of a row's height between them, in the list.
     void updateItemList(const std::vector<stage::Node*>& rows);
 
     void onNodeLoaded(stage::Node* node, designer::NodeLoader* loader) override;

@@ -1,11 +1,11 @@
 #include "Classes/common/VipInfoDialog.h"
 
 #include <new>
-#include <utility>
 
 #include "Classes/common/DialogHelpers.h"
 #include "Classes/common/DialogLoaderLibrary.h"
 #include "Classes/common/MemberBinding.h"
+#include "Classes/interfaces/home-scene/layer/ChooseScoreDialog.h"
 #include "platform/stage/Initialized.h"
 #include "platform/stage/ui/ScrollView.h"
 
@@ -30,15 +30,6 @@ VipInfoDialog* VipInfoDialog::openNode() {
 
 VipInfoDialog* VipInfoDialog::create() {
     return stage::initializedOrNull(new (std::nothrow) VipInfoDialog());
-}
-
-VipInfoDialog::Opener& VipInfoDialog::scoreGoalsOpener() {
-    static Opener opener;
-    return opener;
-}
-
-void VipInfoDialog::setScoreGoalsOpener(Opener opener) {
-    scoreGoalsOpener() = std::move(opener);
 }
 
 VipInfoDialog::~VipInfoDialog() = default;
@@ -80,8 +71,8 @@ void VipInfoDialog::close() {
     if (!closing_ && reopenChooser_) {
         addDialogDidHideCallback(
             [](Dialog*) {
-                if (const Opener& opener = scoreGoalsOpener()) {
-                    opener();
+                if (ChooseScoreDialog* goals = ChooseScoreDialog::openNode()) {
+                    goals->show(TopLevel);
                 }
             },
             0);

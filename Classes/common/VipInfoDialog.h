@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "libraries/kx-library/KXBackButtonListener.h"
@@ -27,8 +26,6 @@ class VipInfoDialog : public kx::dialog::Dialog,
                       public designer::MemberAssigner,
                       public designer::SelectorResolver {
 public:
-    using Opener = std::function<void()>;
-
     static constexpr const char* FileName = "common/VipInfoDialog";
     static constexpr const char* ClassName = "VipInfoDialog";
     static constexpr const char* ScreenName = "Vip info dialog";
@@ -37,9 +34,6 @@ public:
     static VipInfoDialog* openNode();
     // For the loader only.
     static VipInfoDialog* create();
-    // How the score goals open again once the dialog has closed; installed by their owner.
-    static void setScoreGoalsOpener(Opener opener);
-
     ~VipInfoDialog() override;
 
     bool init() override;
@@ -64,8 +58,6 @@ protected:
 
 private:
     void close();
-
-    static Opener& scoreGoalsOpener();
 
     stage::ui::ScrollView* scrollView_ = nullptr;
     stage::RefPtr<stage::Node> infoLayer_;

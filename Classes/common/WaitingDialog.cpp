@@ -52,6 +52,9 @@ void WaitingDialog::startTimeCap() {
         return; // hidden again before its show had finished
     }
     stage::Action* cap = stage::Sequence::create({stage::DelayTime::create(TimeCap), stage::CallFunc::create([this] {
+                                                      if (!isActive()) {
+                                                          return; // taken down some other way
+                                                      }
                                                       stage::Log::write(stage::Log::Warn, "dravlon",
                                                                         "waiting indicator: no result came, it comes down");
                                                       hide();

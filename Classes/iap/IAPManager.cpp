@@ -236,10 +236,13 @@ bool IAPManager::creditOnce(const std::string& itemId, const std::string& orderI
     return Preferences::getInstance()->storeTogether([this, &itemId, &orderId] {
         nlohmann::json orders = nlohmann::json::parse(kx::get<data::CreditedOrders>(), nullptr, false);
         if (!orders.is_array()) orders = nlohmann::json::array();
-        if (std::find(orders.begin(), orders.end(), orderId) != orders.end()) return;
-        orders.push_back(orderId);
-        kx::set<data::AdFree>(true);
-        creditChips(itemId);
+        if (std::find(orders.begin(), orders.end(), orderId) == orders.end()) {
+            orders.push_back(orderId);
+            kx::set<data::AdFree>(true);
+            creditChips(itemId);
+        }
+        // Stored also when the order was credited already: a credit of this run whose write
+        // failed reaches the disk now, before the claim.
         kx::set<data::CreditedOrders>(orders.dump());
     });
 }

@@ -56,8 +56,8 @@ private:
     void onItemPurchased(const std::string& itemId);
     void onMarketPurchase(const std::string& itemId, const std::unordered_map<std::string, std::string>& extraInfo);
     void onUnexpectedStoreError(int code);
-    // The ad-free flag and the pack's chips, with the order id, in one stored step; nothing when
-    // the order id is stored already. False when that step did not reach the save file.
+    // The ad-free flag and the pack's chips, with the order id, in one stored step; no second
+    // credit when the order id is there already. False when that step did not reach the save file.
     bool creditOnce(const std::string& itemId, const std::string& orderId);
     void creditChips(const std::string& itemId);
 

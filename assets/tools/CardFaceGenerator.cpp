@@ -94,8 +94,9 @@ std::map<std::string, std::string> faceValues(int code) {
     bool wide = rank.size() > 1;
     return {{"COLOUR", isRed(suit) ? "#c62a2a" : "#1c1c24"},
             {"RANK", rank},
-            {"RANK_SPACING", wide ? "-2" : "0"},
-            {"RANK_SCALE", wide ? "0.8" : "1"},
+            {"RANK_SPACING", wide ? "-2.5" : "0"},
+            {"RANK_SCALE", wide ? "0.7" : "1"},
+            {"RANK_NUDGE", wide ? "0.22em" : "0"},
             {"SUIT", kSuitSymbols[suit]}};
 }
 

@@ -43,6 +43,11 @@ const char* const kTextKeys[] = {
 // The finishing badges of the seats, by place.
 const char* const kFinishingBadgeFrames[] = {"Nhat.png", "Nhi.png", "Ba.png", "Bet.png", "Toitrang.png"};
 
+// The game scene's combination banners and the texts of its lucky-star offer.
+const char* const kGameSceneFrames[] = {"Tuquy.png", "Badoithong.png", "Bondoithong.png"};
+const char* const kGameSceneKeys[] = {"lucky_star_hint", "lucky_star_success", "info_dialog_yes", "info_dialog_no",
+                                      "info_dialog_no_ads", "info_dialog_ads_cancelled", "info_dialog_ok"};
+
 const char* const kInstantWinKeys[] = {
     "tutorial_instant_win_dragon_head",        "tutorial_instant_win_same_color",
     "tutorial_instant_win_six_sequential_pair", "tutorial_instant_win_six_pairs",
@@ -65,6 +70,8 @@ std::vector<Requirement> requiredByCode() {
         add(list, "frame", emotion->getTextureName());
     }
     for (const char* frame : kFinishingBadgeFrames) add(list, "frame", frame);
+    for (const char* frame : kGameSceneFrames) add(list, "frame", frame);
+    for (const char* key : kGameSceneKeys) add(list, "text", key);
     for (const char* file : kSoundFiles) add(list, "sound", file);
     for (const char* font : kFonts) add(list, "font", font);
     for (const char* key : kTextKeys) add(list, "text", key);
@@ -84,6 +91,12 @@ std::vector<Requirement> requiredByCode() {
     }
     for (const char* app : {"phom", "mau_binh", "co_tuong", "xi_to"}) {
         add(list, "text", std::string("cross_promotion_") + app);
+    }
+    // The seats' pictures that the code names: the user's Play and Pass buttons in both
+    // languages, the arrow at the button to press, the computer seats' card-count plates.
+    for (const char* frame : {"btn-play-vi.png", "btn-play-en.png", "btn-pass-vi.png", "btn-pass-en.png",
+                              "indicator-arrow.png", "number-bg-classic.png", "number-bg-royal.png"}) {
+        add(list, "frame", frame);
     }
     // The settings' on/off switches and the flags of the language button.
     for (const char* part : {"mask", "on", "off", "button"}) add(list, "frame", std::string("switch-") + part + ".png");

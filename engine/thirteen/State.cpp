@@ -493,6 +493,74 @@ State::StateMap State::save() const {
     return map;
 }
 
+namespace {
+
+// Rankings given while the deal goes on; the others (Fourth and the instant results) end it.
+bool isRankingOfADealInPlay(PlayerRanking ranking) {
+    switch (ranking) {
+    case PlayerRanking::None:
+    case PlayerRanking::First:
+    case PlayerRanking::Second:
+    case PlayerRanking::Third:
+    case PlayerRanking::FirstWithFrozen:
+    case PlayerRanking::Frozen:
+    case PlayerRanking::Compensating:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A seat that went out has no cards; a frozen one keeps all of its own, as does a seat still playing.
+bool handFitsRanking(const PlayerState& player) {
+    switch (player.getRanking()) {
+    case PlayerRanking::First:
+    case PlayerRanking::Second:
+    case PlayerRanking::Third:
+    case PlayerRanking::FirstWithFrozen:
+        return player.isOutOfCards();
+    default:
+        return !player.isOutOfCards();
+    }
+}
+
+// Finished seats are skipped by both flags; a second pass needs a first; at a free lead nobody
+// still playing has passed.
+bool passFlagsFitRound(const PlayerState& player, bool freeLead) {
+    if (player.isFinished()) {
+        return player.isPassed() && player.isPassedBomb();
+    }
+    if (freeLead) {
+        return !player.isPassed() && !player.isPassedBomb();
+    }
+    return player.isPassed() || !player.isPassedBomb();
+}
+
+} // namespace
+
+bool State::holdsTogether() const {
+    if (isOver()) {
+        return true;
+    }
+    if (countFinishedPlayers() > PlayerCount - 2) {
+        return false;
+    }
+    for (const PlayerState& player : players_) {
+        if (!isRankingOfADealInPlay(player.getRanking()) || !handFitsRanking(player) ||
+            !passFlagsFitRound(player, isNewRound())) {
+            return false;
+        }
+    }
+    const PlayerState& toMove = players_[nextPlayerIndex_];
+    const bool roundAgrees = isNewRound() ? winningCollection_.isEmpty() && beatenPlayerIndex_ == -1
+                                          : !winningCollection_.isEmpty() && winningPlayerIndex_ != nextPlayerIndex_ &&
+                                                !isNew() && beatenPlayerIndex_ != winningPlayerIndex_;
+    const bool moverMayAct = !toMove.isFinished() && !(bombRound_ ? toMove.isPassedBomb() : toMove.isPassed());
+    const bool requiredAgrees =
+        requiredCollection_.isEmpty() || (isNewRound() && toMove.getCardCollection().contains(requiredCollection_));
+    return roundAgrees && moverMayAct && requiredAgrees && !getActions().empty();
+}
+
 bool State::load(const StateMap& map) {
     State loaded;
     CardCollection last;
@@ -523,12 +591,12 @@ bool State::load(const StateMap& map) {
     if ((held & (last.getMask() | loaded.winningCollection_.getMask())) != 0) {
         return false;
     }
-    if (!loaded.isOver() && loaded.players_[loaded.nextPlayerIndex_].isFinished()) {
-        return false;
-    }
     loaded.pointMode_ = static_cast<PointMode>(pointMode);
     loaded.lastAction_ = Action::createPlayAction(last);
     loaded.bombRound_ = Checker::isTwos(loaded.winningCollection_) || Checker::isBomb(loaded.winningCollection_);
+    if (!loaded.holdsTogether()) {
+        return false;
+    }
     *this = loaded;
     return true;
 }

@@ -73,6 +73,10 @@ public:
     bool isNew() const { return lastPlayerIndex_ == -1; }
     bool isNewRound() const { return winningPlayerIndex_ == -1; }
     bool isBombRound() const { return bombRound_; }
+    // Whether the fields agree as those of a deal in play do, so that the deal can go on to its
+    // end: a finished deal, or a seat to move with a legal move, hands that fit the rankings and
+    // pass flags that fit the round. A loaded state must hold together.
+    bool holdsTogether() const;
     PlayerRanking getNextRanking() const;
     // Who leads the next deal (-1: the holder of the Three of spades).
     int getFirstPlayerIndex() const;

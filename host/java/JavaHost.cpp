@@ -8,23 +8,40 @@
 namespace host {
 namespace {
 
-// Looking up the bridge's entry point initialises its class, which installs
-// the host's handlers and starts the UI thread before the app sends anything.
+// The desktop host sets the bridge's handlers and starts its UI thread before the app sends
+// anything; the bridge's entry point must be there too.
 bool installHostHandlers(JNIEnv* env) {
+  const auto describeFailure = [env] {
+    env->ExceptionDescribe();
+    env->ExceptionClear();
+  };
   jclass bridge = env->FindClass("com/kx/core/MessageBridge");
   if (bridge == nullptr) {
-    env->ExceptionDescribe();
-    env->ExceptionClear();
+    describeFailure();
     return false;
   }
-  const bool found = env->GetStaticMethodID(bridge, "staticCall",
-                                            "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;") != nullptr;
-  if (!found) {
-    env->ExceptionDescribe();
-    env->ExceptionClear();
-  }
+  const bool bridgeUsable = env->GetStaticMethodID(bridge, "staticCall",
+                                                   "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;") != nullptr;
   env->DeleteLocalRef(bridge);
-  return found;
+  if (!bridgeUsable) {
+    describeFailure();
+    return false;
+  }
+  jclass desktopHost = env->FindClass("com/zolt/dravlon/desktop/DesktopHost");
+  if (desktopHost == nullptr) {
+    describeFailure();
+    return false;
+  }
+  jmethodID install = env->GetStaticMethodID(desktopHost, "install", "()V");
+  if (install != nullptr) {
+    env->CallStaticVoidMethod(desktopHost, install);
+  }
+  env->DeleteLocalRef(desktopHost);
+  if (install == nullptr || env->ExceptionCheck()) {
+    describeFailure();
+    return false;
+  }
+  return true;
 }
 
 }  // namespace

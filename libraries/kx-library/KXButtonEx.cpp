@@ -261,6 +261,9 @@ void ButtonEx::setTouchEndedCallback(TouchHandler handler) {
 
 const ButtonEx::HitTester& ButtonEx::getDefaultHitTester() {
     static const HitTester tester = [](stage::Touch* touch, stage::Node* node) {
+        if (!node->getNodeToWorldAffineTransform().isInvertible()) {
+            return false;
+        }
         const stage::Vec2 local = node->convertToNodeSpace(touch->getLocation());
         const stage::Size& size = node->getContentSize();
         return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;

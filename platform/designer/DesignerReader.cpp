@@ -21,6 +21,14 @@ using json = nlohmann::json;
 constexpr const char* kExtension = ".json";
 constexpr int kFormatVersion = 1;
 
+// The member of an object without copying it; null when the value is no object or lacks the key.
+const json& field(const json& object, const char* key) {
+  static const json none;
+  if (!object.is_object()) return none;
+  const auto found = object.find(key);
+  return found == object.end() ? none : *found;
+}
+
 bool isIntegerIn(const json& value, long long low, long long high) {
   if (!value.is_number_integer()) return false;
   const long long number = value.get<long long>();
@@ -62,11 +70,10 @@ bool fitsKind(PropertyKind kind, const json& value) {
     case PropertyKind::FontTTF:
       return value.is_string();
     case PropertyKind::SpriteFrame:
-      return value.is_object() && value.value("file", json()).is_string() &&
-             (!value.contains("sheet") || value["sheet"].is_string());
+      return field(value, "file").is_string() && (field(value, "sheet").is_null() || field(value, "sheet").is_string());
     case PropertyKind::Block:
-      return value.is_object() && value.value("selector", json()).is_string() &&
-             (!value.contains("target") || value["target"].is_string());
+      return field(value, "selector").is_string() &&
+             (field(value, "target").is_null() || field(value, "target").is_string());
   }
   return false;
 }
@@ -85,6 +92,18 @@ std::string withExtension(const std::string& fileName) {
 }
 
 }  // namespace
+
+// Counts one level of node nesting while a node is read.
+class DesignerReader::DepthScope {
+ public:
+  explicit DepthScope(unsigned& depth) : depth_(depth) { ++depth_; }
+  ~DepthScope() { --depth_; }
+  DepthScope(const DepthScope&) = delete;
+  DepthScope& operator=(const DepthScope&) = delete;
+
+ private:
+  unsigned& depth_;
+};
 
 // Switches the reading that errors, members and handlers refer to, and back at the end.
 class DesignerReader::ReadingScope {
@@ -184,7 +203,7 @@ const json* DesignerReader::rootOf(const json& document, const std::string& what
     reportError(what + " has no root node");
     return nullptr;
   }
-  const json& version = document.value("layout", json());
+  const json& version = field(document, "layout");
   if (!isIntegerIn(version, kFormatVersion, kFormatVersion)) {
     reportError(what + " is not a designer layout of version " + std::to_string(kFormatVersion));
     return nullptr;
@@ -199,10 +218,15 @@ stage::Node* DesignerReader::readNode(const json& description, stage::Node* pare
 
 stage::Node* DesignerReader::readNodeWith(const json& description, stage::Node* parent, const json* outer,
                                           size_t outerReading) {
-  if (!description.is_object() || !description.value("type", json()).is_string()) {
+  if (!field(description, "type").is_string()) {
     reportError("a node without a type");
     return nullptr;
   }
+  if (depth_ == MaxDepth) {
+    reportError("nodes nested deeper than " + std::to_string(MaxDepth) + " levels");
+    return nullptr;
+  }
+  const DepthScope deeper(depth_);
   const std::string type = description["type"].get<std::string>();
   std::vector<std::string>& path = reading().path;
   path.push_back(type);
@@ -251,7 +275,7 @@ stage::Node* DesignerReader::readSubFile(const json& description, stage::Node* p
     root = rootOf(document, "the sub-file '" + file + "'");
   }
   const bool typed = description.contains("type");
-  if (root && typed && (!root->is_object() || root->value("type", json()) != description["type"])) {
+  if (root && typed && field(*root, "type") != description["type"]) {
     reportError("the sub-file '" + file + "' has no root of type " + description["type"].dump());
     root = nullptr;
   }
@@ -292,15 +316,15 @@ bool DesignerReader::loadSubFile(const std::string& file, json& document) {
 
 void DesignerReader::readProperties(const json& description, stage::Node* node, stage::Node* parent,
                                     NodeLoader* loader) {
-  const json& properties = description.value("properties", json::array());
+  const json& properties = field(description, "properties");
+  if (properties.is_null()) return;
   if (!properties.is_array()) return reportError("'properties' is not a list");
   for (const json& property : properties) readProperty(property, node, parent, loader);
 }
 
 void DesignerReader::readProperty(const json& property, stage::Node* node, stage::Node* parent,
                                   NodeLoader* loader) {
-  if (!property.is_object() || !property.value("name", json()).is_string() ||
-      !property.value("kind", json()).is_string() || !property.contains("value")) {
+  if (!field(property, "name").is_string() || !field(property, "kind").is_string() || !property.contains("value")) {
     return reportError("a property needs a name, a kind and a value");
   }
   const std::string name = property["name"].get<std::string>();
@@ -313,7 +337,11 @@ void DesignerReader::readProperty(const json& property, stage::Node* node, stage
   if (!fitsKind(kind, value)) {
     return reportError("property '" + name + "' holds no value of kind " + kindName);
   }
-  propertyAnimated_ = property.value("animated", false);
+  const json& animated = field(property, "animated");
+  if (!animated.is_null() && !animated.is_boolean()) {
+    return reportError("property '" + name + "' has an 'animated' that is not true or false");
+  }
+  propertyAnimated_ = animated.is_boolean() && animated.get<bool>();
   dispatchProperty(kind, name, value, node, parent, loader);
   propertyAnimated_ = false;
   cachedStrings_.clear();
@@ -352,7 +380,8 @@ void DesignerReader::dispatchProperty(PropertyKind kind, const std::string& name
     case PropertyKind::FontTTF:
       return loader->onHandlePropTypeFontTTF(node, parent, name, value.get<std::string>(), this);
     case PropertyKind::SpriteFrame: {
-      cachedStrings_ = {value.value("sheet", std::string()), value["file"].get<std::string>()};
+      const json& sheet = field(value, "sheet");
+      cachedStrings_ = {sheet.is_string() ? sheet.get<std::string>() : std::string(), value["file"].get<std::string>()};
       stage::SpriteFrame* frame = loader->parsePropTypeSpriteFrame(node, parent, this, name);
       return loader->onHandlePropTypeSpriteFrame(node, parent, name, frame, this);
     }
@@ -375,7 +404,8 @@ std::vector<stage::Ref*> DesignerReader::targetsNamed(const std::string& target)
 
 BlockData* DesignerReader::resolveBlock(const json& value, BlockData& storage) {
   const std::string selector = value["selector"].get<std::string>();
-  const std::string targetName = value.value("target", std::string("root"));
+  const json& target = field(value, "target");
+  const std::string targetName = target.is_string() ? target.get<std::string>() : std::string("root");
   const std::vector<stage::Ref*> targets = targetsNamed(targetName);
   if (targets.empty()) {
     reportError("handler '" + selector + "' has the unknown target '" + targetName + "'");
@@ -397,13 +427,14 @@ BlockData* DesignerReader::resolveBlock(const json& value, BlockData& storage) {
 }
 
 void DesignerReader::assignMember(const json& description, stage::Node* node) {
-  const json& member = description.value("member", json());
+  const json& member = field(description, "member");
   if (member.is_null()) return;
-  if (!member.is_object() || !member.value("name", json()).is_string()) {
-    return reportError("'member' needs a name");
+  const json& target = field(member, "target");
+  if (!field(member, "name").is_string() || !(target.is_null() || target.is_string())) {
+    return reportError("'member' needs a name, and a target that is a name");
   }
   const std::string name = member["name"].get<std::string>();
-  const std::string targetName = member.value("target", std::string("root"));
+  const std::string targetName = target.is_string() ? target.get<std::string>() : std::string("root");
   const std::vector<stage::Ref*> targets = targetsNamed(targetName);
   if (targets.empty()) return reportError("member '" + name + "' has the unknown target '" + targetName + "'");
   for (stage::Ref* target : targets) {
@@ -414,16 +445,17 @@ void DesignerReader::assignMember(const json& description, stage::Node* node) {
 }
 
 void DesignerReader::assignCustomProperties(const json& description, stage::Node* node) {
-  const json& custom = description.value("custom", json::array());
+  const json& custom = field(description, "custom");
+  if (custom.is_null()) return;
   if (!custom.is_array()) return reportError("'custom' is not a list");
   for (const json& property : custom) {
-    if (!property.is_object() || !property.value("name", json()).is_string() || !property.contains("value") ||
-        !property["value"].is_primitive() || property["value"].is_null()) {
+    const json& plain = field(property, "value");
+    if (!field(property, "name").is_string() || !plain.is_primitive() || plain.is_null()) {
       reportError("a custom property needs a name and a plain value");
       continue;
     }
     const std::string name = property["name"].get<std::string>();
-    const stage::Value value = toValue(property["value"]);
+    const stage::Value value = toValue(plain);
     bool assigned = false;
     if (auto* assigner = dynamic_cast<MemberAssigner*>(node)) assigned = assigner->onAssignCustomProperty(node, name, value);
     if (!assigned && memberAssigner_) assigned = memberAssigner_->onAssignCustomProperty(node, name, value);
@@ -432,7 +464,8 @@ void DesignerReader::assignCustomProperties(const json& description, stage::Node
 }
 
 void DesignerReader::readChildren(const json& description, stage::Node* node) {
-  const json& children = description.value("children", json::array());
+  const json& children = field(description, "children");
+  if (children.is_null()) return;
   if (!children.is_array()) return reportError("'children' is not a list");
   for (size_t i = 0; i < children.size(); ++i) {
     if (stage::Node* child = readNode(children[i], node)) node->addChild(child);

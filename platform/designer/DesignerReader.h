@@ -36,6 +36,8 @@ class SelectorResolver;
 class DesignerReader : public stage::Ref {
  public:
   static constexpr const char* LogTag = "designer";
+  // Nodes nested deeper than this (sub-files included) are refused with the log line.
+  static constexpr unsigned MaxDepth = 100;
 
   static DesignerReader* create(NodeLoaderLibrary* library, MemberAssigner* memberAssigner = nullptr,
                                 SelectorResolver* selectorResolver = nullptr,
@@ -77,6 +79,7 @@ class DesignerReader : public stage::Ref {
   };
   // Makes the reading at `index` the one that errors, members and handlers refer to.
   class ReadingScope;
+  class DepthScope;
 
   stage::Node* readText(const std::string& text, const std::string& fileName, stage::Ref* owner);
   // The document's root description; null, reported, when the document is no layout.
@@ -117,6 +120,7 @@ class DesignerReader : public stage::Ref {
   // The reading under way: the file given first, then the sub-files it reads, innermost last.
   std::vector<Reading> readings_;
   size_t current_ = 0;
+  unsigned depth_ = 0;
   stage::Ref* owner_ = nullptr;
   stage::Size parentSize_;
   std::deque<std::string> cachedStrings_;

@@ -14,7 +14,10 @@ struct AffineTransform {
   }
   // The transform that applies `first` and then this one.
   AffineTransform after(const AffineTransform& first) const;
+  // The identity when the transform is not invertible.
   AffineTransform inverted() const;
+  // False for a transform that squeezes the plane onto a line or a point (a node scaled to zero).
+  constexpr bool isInvertible() const { return a * d - b * c != 0.0f; }
   constexpr bool operator==(const AffineTransform& other) const = default;
 
   static constexpr AffineTransform identity() { return {}; }

@@ -240,7 +240,7 @@ bool FileUtils::writeAtomically(const char* data, std::size_t size, const std::s
 }
 
 // The rename lives in the folder's entries: until they reach the disk, a power cut can bring the
-// old file back. A file system that cannot sync a folder (EINVAL) keeps its entries by itself.
+// old file back. On a file system that cannot sync a folder at all (EINVAL) there is no more to do.
 bool FileUtils::syncFolderOf(const std::string& fullPath) {
   const std::filesystem::path parent = std::filesystem::path(fullPath).parent_path();
   const std::string folder = parent.empty() ? "." : parent.string();

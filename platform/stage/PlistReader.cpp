@@ -12,8 +12,6 @@
 namespace stage {
 namespace {
 
-Value readElement(const pugi::xml_node& element);
-
 Value readInteger(const char* text) {
   errno = 0;
   char* end = nullptr;
@@ -22,38 +20,51 @@ Value readInteger(const char* text) {
   return std::strtod(text, nullptr);
 }
 
-Value readDict(const pugi::xml_node& element) {
-  ValueMap map;
-  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-    if (child.type() != pugi::node_element || std::strcmp(child.name(), "key") != 0) continue;
-    pugi::xml_node value = child.next_sibling();
-    while (value && value.type() != pugi::node_element) value = value.next_sibling();
-    if (!value) break;
-    map[child.text().get()] = readElement(value);
-    child = value;
-  }
-  return map;
-}
+// Reads elements into values, no deeper than `PlistReader::MaxDepth` dictionaries and arrays.
+class ElementReader {
+ public:
+  bool wentTooDeep() const { return tooDeep_; }
 
-Value readArrayElement(const pugi::xml_node& element) {
-  ValueVector vector;
-  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_element) vector.push_back(readElement(child));
+  Value read(const pugi::xml_node& element, unsigned depth) {
+    const std::string name = element.name();
+    if ((name == "dict" || name == "array") && depth == PlistReader::MaxDepth) {
+      tooDeep_ = true;
+      return {};
+    }
+    if (name == "dict") return readDict(element, depth + 1);
+    if (name == "array") return readArray(element, depth + 1);
+    if (name == "string" || name == "date" || name == "data") return std::string(element.text().get());
+    if (name == "integer") return readInteger(element.text().get());
+    if (name == "real") return std::strtod(element.text().get(), nullptr);
+    if (name == "true") return true;
+    if (name == "false") return false;
+    return {};
   }
-  return vector;
-}
 
-Value readElement(const pugi::xml_node& element) {
-  const std::string name = element.name();
-  if (name == "dict") return readDict(element);
-  if (name == "array") return readArrayElement(element);
-  if (name == "string" || name == "date" || name == "data") return std::string(element.text().get());
-  if (name == "integer") return readInteger(element.text().get());
-  if (name == "real") return std::strtod(element.text().get(), nullptr);
-  if (name == "true") return true;
-  if (name == "false") return false;
-  return {};
-}
+ private:
+  Value readDict(const pugi::xml_node& element, unsigned depth) {
+    ValueMap map;
+    for (pugi::xml_node child = element.first_child(); child && !tooDeep_; child = child.next_sibling()) {
+      if (child.type() != pugi::node_element || std::strcmp(child.name(), "key") != 0) continue;
+      pugi::xml_node value = child.next_sibling();
+      while (value && value.type() != pugi::node_element) value = value.next_sibling();
+      if (!value) break;
+      map[child.text().get()] = read(value, depth);
+      child = value;
+    }
+    return map;
+  }
+
+  Value readArray(const pugi::xml_node& element, unsigned depth) {
+    ValueVector vector;
+    for (pugi::xml_node child = element.first_child(); child && !tooDeep_; child = child.next_sibling()) {
+      if (child.type() == pugi::node_element) vector.push_back(read(child, depth));
+    }
+    return vector;
+  }
+
+  bool tooDeep_ = false;
+};
 
 }  // namespace
 
@@ -67,7 +78,14 @@ Value PlistReader::readRoot(const std::string& xml, const std::string& origin) {
   pugi::xml_node root = document.child("plist");
   if (!root) root = document;
   for (pugi::xml_node child = root.first_child(); child; child = child.next_sibling()) {
-    if (child.type() == pugi::node_element) return readElement(child);
+    if (child.type() != pugi::node_element) continue;
+    ElementReader reader;
+    Value value = reader.read(child, 0);
+    if (reader.wentTooDeep()) {
+      Log::printf(Log::Error, "property list %s nests deeper than %u levels", origin.c_str(), MaxDepth);
+      return {};
+    }
+    return value;
   }
   Log::printf(Log::Error, "property list %s is empty", origin.c_str());
   return {};

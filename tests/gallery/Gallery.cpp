@@ -31,7 +31,7 @@ constexpr const char* Felt = "background-0.jpg";
 void addBuiltResources() {
     stage::Director::getInstance()->setContentScaleFactor(2);
     const std::string resources = DRAVLON_RESOURCES_DIR;
-    for (const char* folder : {"/Resources-gen/scenes/", "/Resources-gen/auto/", "/Resources-gen/fonts/",
+    for (const char* folder : {"/Resources-gen/", "/Resources-gen/scenes/", "/Resources-gen/auto/", "/Resources-gen/fonts/",
                                "/Resources-gen/spine/", "/Resources-main/", "/Resources-main/iphonehd/"}) {
         stage::FileUtils::getInstance()->addSearchPath(resources + folder);
     }
@@ -94,6 +94,7 @@ void Gallery::shoot(const std::string& screen, const std::string& state, const O
         newScene();
         kit().clearLog();
         stage::Node* node = open();
+        lastScreen_ = node;
         kit().step(2);
         kit().stepSeconds(settle);
         offscreen().drawFrame();
@@ -109,6 +110,60 @@ void Gallery::shoot(const std::string& screen, const std::string& state, const O
         EXPECT_TRUE(offscreen().frame()->saveToFile(folder(each.code) + "/" + name + ".png")) << name;
     }
     LanguageSwitcher::getInstance()->changeLanguage(Language::Vietnamese);
+}
+
+namespace {
+
+// The style's colours where the sample points fall (assets/README.md, "Style").
+struct Sample {
+    const char* what;
+    stage::Vec2 point;
+    int r, g, b;
+    int tolerance;
+};
+
+const stage::Node* findByName(const stage::Node* node, const std::string& name) {
+    for (const stage::Node* child : node->getChildren()) {
+        if (child->getName() == name) {
+            return child;
+        }
+        if (const stage::Node* found = findByName(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Gallery::expectDialogLook(const std::string& primaryButtonName, const std::string& panelName) {
+    ASSERT_NE(lastScreen_.get(), nullptr);
+    const stage::Node* panel = panelName.empty() ? lastScreen_.get() : findByName(lastScreen_.get(), panelName);
+    ASSERT_NE(panel, nullptr) << "no panel " << panelName;
+    const stage::Size size = panel->getContentSize();
+    const stage::Vec2 bottomLeft = panel->convertToWorldSpace({0, 0});
+    const stage::Vec2 topRight = panel->convertToWorldSpace({size.width, size.height});
+    const float middle = (bottomLeft.y + topRight.y) / 2;
+    std::vector<Sample> samples = {
+        {"the rim, on the left side", {bottomLeft.x + 2, middle}, 31, 94, 55, 16},
+        {"the rim, at the bottom", {bottomLeft.x + 40, bottomLeft.y + 2}, 31, 94, 55, 16},
+        {"the paper, between the rim and the gold line", {bottomLeft.x + 7, middle}, 245, 235, 210, 16},
+        {"the title band, left of its title", {bottomLeft.x + 16, topRight.y - 10}, 44, 130, 75, 16},
+        {"the title band, near its lower edge", {bottomLeft.x + 16, topRight.y - 32}, 33, 99, 58, 16},
+    };
+    if (!primaryButtonName.empty()) {
+        const stage::Node* button = findByName(lastScreen_.get(), primaryButtonName);
+        ASSERT_NE(button, nullptr) << "no button " << primaryButtonName;
+        const stage::Size face = button->getContentSize();
+        // Left of the title, in the face's lower half, below the light bevel.
+        samples.push_back({"the primary button's green face", button->convertToWorldSpace({12, face.height / 2 - 5}), 55, 148, 84, 20});
+    }
+    for (const Sample& sample : samples) {
+        const stage::OffscreenStage::Pixel pixel = offscreen().at(sample.point.x, sample.point.y);
+        EXPECT_TRUE(stage::near(pixel, sample.r, sample.g, sample.b, sample.tolerance))
+            << sample.what << " at (" << sample.point.x << ", " << sample.point.y << ") is " << pixel.r << ", "
+            << pixel.g << ", " << pixel.b;
+    }
 }
 
 std::vector<std::string> Gallery::reportedLines() {

@@ -8,14 +8,11 @@
 
 #include "Classes/components/DataId.h"
 #include "Classes/services/SoundEffect.h"
+#include "platform/stage/Node.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/Scene.h"
 #include "tests/Classes/common/MemoryStore.h"
 #include "tests/platform/stage/gl/OffscreenStage.h"
-
-namespace stage {
-class Node;
-}
 
 namespace dravlon {
 
@@ -53,6 +50,11 @@ protected:
         return dialog;
     }
 
+    // After `shoot`: the screen drawn last (in English) shows the style's panel at its bounds
+    // (or at the bounds of its descendant `panelName`): its green rim, cream paper and title band;
+    // and, when a name is given, the primary button of that name (a descendant) with its green face.
+    void expectDialogLook(const std::string& primaryButtonName = "", const std::string& panelName = "");
+
     stage::Scene* scene() const { return scene_.get(); }
     stage::StageTestKit& kit() { return stage_.kit(); }
     stage::OffscreenStage& offscreen() { return stage_; }
@@ -71,6 +73,7 @@ private:
 
     stage::OffscreenStage stage_;
     stage::RefPtr<stage::Scene> scene_;
+    stage::RefPtr<stage::Node> lastScreen_;
 };
 
 } // namespace dravlon

@@ -1,7 +1,6 @@
 #include "Classes/components/web/JniHostIdentity.h"
 
-#include <exception>
-
+#include "libraries/kx-library/core/KXHostCall.h"
 #include "libraries/kx-library/core/KXJniUtils.h"
 #include "libraries/kx-library/core/KXUtils.h"
 #include "platform/stage/Application.h"
@@ -12,24 +11,25 @@ namespace {
 
 constexpr const char* kActivityClass = "com/zolt/dravlon/AppActivity";
 
-// A missing virtual machine, class or method gives the empty text.
+// A missing virtual machine, class or method gives the empty text (and a log line).
 std::string callActivity(const char* method) {
-    try {
-        const auto info = kx::core::JniUtils::getStaticMethodInfo(kActivityClass, method, "()Ljava/lang/String;");
-        if (info == nullptr) {
-            return "";
-        }
-        auto reply = static_cast<jstring>(info->environment->CallStaticObjectMethod(info->classId, info->methodId));
-        kx::core::JniUtils::checkException();
-        if (reply == nullptr) {
-            return "";
-        }
-        std::string text = kx::core::JniUtils::toString(info->environment, reply);
-        info->environment->DeleteLocalRef(reply);
-        return text;
-    } catch (const std::exception&) {
-        return "";
-    }
+    return kx::core::callHost(
+        method,
+        [method]() -> std::string {
+            const auto info = kx::core::JniUtils::getStaticMethodInfo(kActivityClass, method, "()Ljava/lang/String;");
+            if (info == nullptr) {
+                return "";
+            }
+            auto reply = static_cast<jstring>(info->environment->CallStaticObjectMethod(info->classId, info->methodId));
+            kx::core::JniUtils::checkException();
+            if (reply == nullptr) {
+                return "";
+            }
+            std::string text = kx::core::JniUtils::toString(info->environment, reply);
+            info->environment->DeleteLocalRef(reply);
+            return text;
+        },
+        std::string());
 }
 
 } // namespace
@@ -51,11 +51,7 @@ std::string JniHostIdentity::getDeviceName() {
 }
 
 std::string JniHostIdentity::getVersionName() {
-    try {
-        return kx::core::getVersionName();
-    } catch (const std::exception&) {
-        return "";
-    }
+    return kx::core::callHost("getVersionName", [] { return kx::core::getVersionName(); }, std::string());
 }
 
 std::string JniHostIdentity::getLanguageCode() {

@@ -48,13 +48,6 @@ CardCollection fromCodes(std::initializer_list<unsigned> codes) {
     return cards;
 }
 
-// The stake of the last chosen casino table; a stored level outside the table is the lowest.
-long long chosenStake() {
-    const auto stakes = getBettingMoneys();
-    const unsigned level = kx::get<data::BettingLevel>();
-    return level < stakes.size() ? stakes[level] : stakes.front();
-}
-
 const char* matchAction(PointMode mode) { return mode == PointMode::Casino ? "casino" : "score"; }
 
 template <typename Counter>
@@ -79,6 +72,12 @@ const engine::thirteen::Hands& ControlPanel::generateDemoCollections() {
         fromCodes({3, 7, 11, 13, 21, 22, 23, 30, 32, 33, 37, 39, 50}),
     };
     return hands;
+}
+
+long long ControlPanel::getChosenStake() {
+    const auto stakes = getBettingMoneys();
+    const unsigned level = kx::get<data::BettingLevel>();
+    return level < stakes.size() ? stakes[level] : stakes.front();
 }
 
 float ControlPanel::getThinkingFactor(unsigned difficulty) {
@@ -290,7 +289,7 @@ void ControlPanel::generatePlayerProfiles() {
         const unsigned drawn =
             engine::core::uniformInt(stage::Random::engine(), 0, static_cast<std::uint32_t>(pool.size() - 1));
         profiles_[seat] = PlayerProfile::AllProfiles[pool[drawn]];
-        kx::set<data::Money>(generateInitialMoney(chosenStake()), seat);
+        kx::set<data::Money>(generateInitialMoney(getChosenStake()), seat);
         pool[drawn] = pool.back();
         pool.pop_back();
     }
@@ -304,7 +303,7 @@ void ControlPanel::refreshProfile() {
         }
         if (kx::get<data::Money>(static_cast<unsigned>(seat)) <= 0) {
             generatePlayerProfiles();
-            kx::set<data::Money>(generateInitialMoney(chosenStake()), static_cast<unsigned>(seat));
+            kx::set<data::Money>(generateInitialMoney(getChosenStake()), static_cast<unsigned>(seat));
         }
     }
 }

@@ -53,6 +53,8 @@ public:
 
     // The fixed hands of the tutorial's demonstration deal, seats 0 to 3.
     static const engine::thirteen::Hands& generateDemoCollections();
+    // The stake of the last chosen casino table; a stored level outside the table is the lowest.
+    static long long getChosenStake();
     // The share of the waiting duration that a computer seat thinks at a difficulty of 1 to 5.
     static float getThinkingFactor(unsigned difficulty);
 

@@ -1,6 +1,7 @@
 #include "Classes/interfaces/game-scene/GameScene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -26,7 +27,9 @@
 #include "Classes/interfaces/game-scene/nodes/RankingBoard.h"
 #include "Classes/interfaces/game-scene/nodes/RankingRow.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/StatisticsDialog.h"
+#include "Classes/interfaces/settings-scene/SettingsDialog.h"
 #include "Classes/services/ServiceLocator.h"
 #include "engine/core/CardList.h"
 #include "engine/core/ControllerManager.h"
@@ -34,6 +37,7 @@
 #include "engine/thirteen/State.h"
 #include "engine/thirteen/StateEvents.h"
 #include "engine/thirteen/ThirteenController.h"
+#include "libraries/kx-library/KXAssert.h"
 #include "libraries/kx-library/KXBackButtonComponent.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "platform/stage/CallFunc.h"
@@ -64,12 +68,6 @@ constexpr const char* kSource = "Classes/interfaces/game-scene/GameScene";
 constexpr int kBannerActionTag = 0xba7e;
 
 engine::core::ControllerManager& manager() { return engine::core::ControllerManager::getInstance(); }
-
-long long chosenStake() {
-    const auto stakes = getBettingMoneys();
-    const unsigned level = kx::get<data::BettingLevel>();
-    return level < stakes.size() ? stakes[level] : stakes.front();
-}
 
 void setShown(stage::Node* node, bool shown) {
     if (node != nullptr) {
@@ -193,7 +191,12 @@ void GameScene::onBackButtonPressed() {
 
 void GameScene::onChangeButtonPressed() {}
 
-void GameScene::onSettingButtonPressed() { DialogHelpers::playClickSound(); }
+void GameScene::onSettingButtonPressed() {
+    DialogHelpers::playClickSound();
+    if (SettingsDialog* dialog = SettingsDialog::openNode()) {
+        dialog->show(kx::dialog::Dialog::TopLevel);
+    }
+}
 
 void GameScene::onFastPlayButtonPressed() {
     DialogHelpers::playClickSound();
@@ -255,7 +258,12 @@ void GameScene::onContinueButtonPressed() {
     restart();
 }
 
-void GameScene::onBettingButtonPressed() { DialogHelpers::playClickSound(); }
+void GameScene::onBettingButtonPressed() {
+    DialogHelpers::playClickSound();
+    if (BettingDialog* dialog = BettingDialog::openNode(true)) {
+        dialog->show(kx::dialog::Dialog::TopLevel);
+    }
+}
 
 void GameScene::onGameOverButtonPressed() {
     DialogHelpers::playClickSound();
@@ -390,7 +398,7 @@ void GameScene::gameOver() {
                 money = stored;
             },
             0U);
-        if (money < chosenStake()) {
+        if (money < ControlPanel::getChosenStake()) {
             setShown(gameOverSprite_, true);
             showAfter(gameOverButton_, GameOverButtonDelay);
         } else {
@@ -431,6 +439,11 @@ void GameScene::onEnter() {
 
 void GameScene::onEnterTransitionDidFinish() {
     Widget::onEnterTransitionDidFinish();
+    // A layout without its seats, table centre or driver cannot deal; it is reported instead.
+    if (!hasAllParts()) {
+        KX_ASSERTION_LINE(kSource, "onEnterTransitionDidFinish");
+        return;
+    }
     if (newGame_) {
         start();
     } else {
@@ -458,7 +471,7 @@ void GameScene::resume() {
         rankingBoard_->setVisible(mode_ == PointMode::Score && !kx::get<data::DemoGame>());
     }
     if (mode_ == PointMode::Casino && bettingLabel_ != nullptr) {
-        bettingLabel_->setString(formatMoney(chosenStake(), false));
+        bettingLabel_->setString(formatMoney(ControlPanel::getChosenStake(), false));
     }
 }
 
@@ -469,6 +482,11 @@ void GameScene::pause() {
 
 // Designer
 
+bool GameScene::hasAllParts() const {
+    const bool seats = std::all_of(std::begin(players_), std::end(players_), [](CardPlayer* each) { return each != nullptr; });
+    return seats && controlPanel_ != nullptr && deck_ != nullptr && userController_ != nullptr && rankingBoard_ != nullptr;
+}
+
 void GameScene::wireControlPanel() {
     controlPanel_->setDeck(deck_);
     controlPanel_->setUser(userController_);
@@ -477,12 +495,14 @@ void GameScene::wireControlPanel() {
     }
     controlPanel_->setRankingBoard(rankingBoard_);
     for (unsigned row = 0; row < RankingBoard::RowCount; ++row) {
-        controlPanel_->addRankingRow(rankingBoard_ != nullptr ? rankingBoard_->getRow(row) : nullptr);
+        if (RankingRowProtocol* each = rankingBoard_->getRow(row)) {
+            controlPanel_->addRankingRow(each);
+        }
     }
 }
 
 void GameScene::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
-    if (controlPanel_ != nullptr) {
+    if (hasAllParts()) {
         wireControlPanel();
     }
     for (stage::Node* hidden : {static_cast<stage::Node*>(luckyStarButton_), static_cast<stage::Node*>(fastPlayButton_),

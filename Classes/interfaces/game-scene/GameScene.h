@@ -130,6 +130,8 @@ public:
     stage::Sprite* getGameOverSprite() const { return gameOverSprite_; }
     stage::Sprite* getSpecialSprite() const { return specialSprite_; }
     store::StoreEventListener* getStoreListener() const { return storeListener_.get(); }
+    // The controller this table handed to the manager when it entered; null before and after.
+    const engine::core::ControllerProtocol* getInstalledController() const { return installed_; }
 
     ~GameScene() override;
 
@@ -137,6 +139,7 @@ protected:
     GameScene(bool newGame, engine::thirteen::PointMode mode);
 
 private:
+    bool hasAllParts() const;
     void wireControlPanel();
     void installController();
     void newGame();

@@ -1,7 +1,6 @@
 #include "Classes/interfaces/shop-scene/ChipItem.h"
 
 #include <new>
-#include <unordered_map>
 #include <utility>
 
 #include "Classes/common/DialogHelpers.h"
@@ -10,10 +9,8 @@
 #include "Classes/common/SelectorBinding.h"
 #include "Classes/iap/IAPManager.h"
 #include "Classes/iap/StoreEventListener.h"
-#include "Classes/interfaces/shop-scene/PendingIndicator.h"
+#include "Classes/interfaces/shop-scene/MarketPurchase.h"
 #include "Classes/interfaces/shop-scene/ShopHelpers.h"
-#include "libraries/kx-library/KXSequence.h"
-#include "platform/purchase/StoreEvents.h"
 #include "platform/stage/Initialized.h"
 #include "platform/stage/gl/Label.h"
 #include "platform/stage/gl/Sprite.h"
@@ -26,11 +23,6 @@ namespace {
 
 constexpr const char* kSource = "Classes/interfaces/shop-scene/ChipItem";
 const stage::Vec2 TitlePosition{0.4f, 0.5f};
-
-bool isVerified(const std::unordered_map<std::string, std::string>& extraInfo) {
-    const auto found = extraInfo.find(stage::purchase::StoreEvents::Verified);
-    return found != extraInfo.end() && found->second == "true";
-}
 
 } // namespace
 
@@ -56,16 +48,16 @@ bool ChipItem::initWithParams(const std::string& itemId) {
         return false;
     }
     itemId_ = itemId;
-    listener_ = std::make_unique<store::StoreEventListener>();
-    indicator_ = std::make_unique<PendingIndicator>();
+    purchase_ = std::make_unique<MarketPurchase>();
     listenForPrices();
     return true;
 }
 
 void ChipItem::listenForPrices() {
-    listener_->clear();
-    listener_->setMarketItemsRefreshedCallback([this](const std::vector<std::string>&) {
-        listener_->clear();
+    store::StoreEventListener& listener = purchase_->getListener();
+    listener.clear();
+    listener.setMarketItemsRefreshedCallback([this](const std::vector<std::string>&) {
+        purchase_->getListener().clear();
         refreshItem();
     });
 }
@@ -101,52 +93,15 @@ void ChipItem::onActionButtonPressed() {
 }
 
 void ChipItem::buyItem() {
-    if (indicator_->isShown()) {
-        return;
-    }
-    if (IAPManager::getInstance()->isPurchasedWithMarket(itemId_)) {
-        listenForPurchase();
-    }
-    // A second press within the delay replaces the first: one purchase starts.
-    stopAllActions();
-    const std::string itemId = itemId_;
-    runAction(kx::Sequence::create()->delay(PurchaseDelay)->then([itemId] { IAPManager::getInstance()->buyItem(itemId); }));
+    purchase_->buy(this, itemId_, [this] { onPurchaseCompleted(); });
 }
 
-void ChipItem::listenForPurchase() {
-    // The kit changes the balance before it reports the purchase: the row listens until the
-    // purchase itself is reported.
-    listener_->clear();
-    listener_->setMarketPurchaseStartedCallback([this](const std::string&) { indicator_->show(); });
-    listener_->setMarketPurchaseCallback(
-        [this](const std::string& itemId, const std::string&, const std::unordered_map<std::string, std::string>& extra) {
-            if (itemId == itemId_) {
-                onPurchaseCompleted(isVerified(extra));
-            }
-        });
-    listener_->setMarketPurchaseCanceledCallback([this](const std::string&) { onPurchaseFailed(); });
-    listener_->setUnexpectedStoreErrorCallback([this](int) { onPurchaseFailed(); });
-}
-
-void ChipItem::onPurchaseCompleted(bool verified) {
-    listener_->clear();
-    indicator_->hide();
-    if (!verified) {
-        // The purchase manager grants nothing for it.
-        onPurchaseFailed();
-        return;
-    }
+void ChipItem::onPurchaseCompleted() {
     refreshItem();
     const int amount = IAPManager::getInstance()->getPackAmount(itemId_);
     if (amount > 0) {
         ShopHelpers::showMessage("received_money_with_amount", {std::to_string(amount)});
     }
-}
-
-void ChipItem::onPurchaseFailed() {
-    listener_->clear();
-    indicator_->hide();
-    ShopHelpers::showMessage("iap_failed_content");
 }
 
 void ChipItem::onNodeLoaded(stage::Node*, designer::NodeLoader*) {

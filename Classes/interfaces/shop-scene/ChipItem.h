@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/interfaces/shop-scene/MarketPurchase.h"
 #include "platform/designer/MemberAssigner.h"
 #include "platform/designer/NodeLoaderListener.h"
 #include "platform/designer/SelectorResolver.h"
@@ -17,10 +18,6 @@ namespace stage::ui {
 class Button;
 class Text;
 } // namespace stage::ui
-namespace store {
-class StoreEventListener;
-}
-
 namespace dravlon {
 
 class PendingIndicator;
@@ -38,7 +35,6 @@ public:
 
     static constexpr const char* FileName = "shop-dialog/ChipItem";
     static constexpr const char* ClassName = "ChipItem";
-    static constexpr float PurchaseDelay = 0.1f;
 
     // The row of the pack, loaded; null when the file has no root of this class.
     static ChipItem* createNode(const std::string& itemId);
@@ -61,7 +57,7 @@ public:
     stage::Sprite* getChipIcon() const { return chipIcon_; }
     stage::ui::Text* getChipLabel() const { return chipLabel_; }
     stage::ui::Button* getActionButton() const { return actionButton_; }
-    PendingIndicator& getIndicator() const { return *indicator_; }
+    PendingIndicator& getIndicator() const { return purchase_->getIndicator(); }
 
 protected:
     ChipItem() = default;
@@ -69,17 +65,14 @@ protected:
 
 private:
     void listenForPrices();
-    void listenForPurchase();
-    void onPurchaseCompleted(bool verified);
-    void onPurchaseFailed();
+    void onPurchaseCompleted();
 
     std::string itemId_;
     stage::Sprite* chipIcon_ = nullptr;
     stage::ui::Text* chipLabel_ = nullptr;
     stage::ui::Button* actionButton_ = nullptr;
     std::vector<ActionCallback> actionCallbacks_;
-    std::unique_ptr<store::StoreEventListener> listener_;
-    std::unique_ptr<PendingIndicator> indicator_;
+    std::unique_ptr<MarketPurchase> purchase_;
 };
 
 } // namespace dravlon

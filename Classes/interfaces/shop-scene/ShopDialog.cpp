@@ -4,6 +4,7 @@
 
 #include "Classes/common/DialogHelpers.h"
 #include "Classes/common/DialogLoaderLibrary.h"
+#include "Classes/common/ItemList.h"
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/SelectorBinding.h"
 #include "Classes/iap/GStoreAssets.h"
@@ -92,25 +93,7 @@ void ShopDialog::setupChipList() {
 }
 
 void ShopDialog::updateItemList(const std::vector<stage::Node*>& rows) {
-    if (itemContainer_ == nullptr) {
-        return;
-    }
-    itemContainer_->getInnerContainer()->removeAllChildren();
-    if (rows.empty()) {
-        return;
-    }
-    const stage::Size row = rows.front()->getContentSize();
-    const float count = static_cast<float>(rows.size());
-    itemContainer_->setInnerContainerSize({row.width, (row.height + RowGap * row.height) * count});
-    const float x = itemContainer_->getContentSize().width / 2;
-    for (std::size_t index = rows.size(); index-- > 0;) {
-        const float fromLast = static_cast<float>(rows.size() - 1 - index);
-        rows[index]->setPosition(x, RowGap * row.height * fromLast + row.height * (2 * fromLast + 1) * 0.5f);
-        itemContainer_->getInnerContainer()->addChild(rows[index]);
-    }
-    itemContainer_->setBounceEnabled(true);
-    itemContainer_->setDirection(stage::ui::ScrollView::Direction::Vertical);
-    itemContainer_->setScrollBarPositionFromCorner({ScrollBarInset[0], ScrollBarInset[1]});
+    ItemList::layOut(itemContainer_, rows, RowGap, true);
 }
 
 void ShopDialog::onNodeLoaded(stage::Node*, designer::NodeLoader*) {

@@ -38,7 +38,6 @@ public:
     static constexpr const char* ScreenName = "Shop dialog";
     // The gap between two rows, as a part of a row's height.
     static constexpr float RowGap = 0.1f;
-    static constexpr float ScrollBarInset[2] = {5, 10};
 
     // The dialog, loaded and not shown; null when the file has no root of this class.
     static ShopDialog* openNode();

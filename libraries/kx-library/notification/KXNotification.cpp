@@ -1,10 +1,8 @@
 #include "libraries/kx-library/notification/KXNotification.h"
 
-#include <exception>
-
 #include <nlohmann/json.hpp>
 
-#include "libraries/kx-library/core/KXLogger.h"
+#include "libraries/kx-library/core/KXHostCall.h"
 #include "libraries/kx-library/core/KXMessageBridge.h"
 
 namespace kx::notification {
@@ -16,13 +14,9 @@ std::string compact(const nlohmann::json& message) {
   return message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// A host without the bridge (no Java side, or a method missing) loses the reminder, not the app.
+// Reminders are a convenience: without a host to take them the app goes on.
 void send(const std::string& tag, const std::string& message) {
-  try {
-    core::MessageBridge::getInstance().call(tag, message);
-  } catch (const std::exception& failure) {
-    core::Logger::getSystemLogger().error("%s: %s not sent: %s", __PRETTY_FUNCTION__, tag.c_str(), failure.what());
-  }
+  core::callHost(tag.c_str(), [&] { core::MessageBridge::getInstance().call(tag, message); });
 }
 
 }  // namespace

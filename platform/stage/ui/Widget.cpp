@@ -144,6 +144,9 @@ void Widget::onSizeChanged() {
 }
 
 bool Widget::hitTest(const Vec2& worldPoint) const {
+  // A widget squeezed to nothing (a folding menu at scale 0) covers no point; a point cannot be
+  // taken back into its space either.
+  if (!getNodeToWorldAffineTransform().isInvertible()) return false;
   const Vec2 local = convertToNodeSpace(worldPoint);
   const Size& size = getContentSize();
   return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;

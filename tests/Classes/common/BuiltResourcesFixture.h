@@ -17,12 +17,13 @@
 #include "platform/stage/testkit/StageTestKit.h"
 #include "tests/Classes/common/MemoryStore.h"
 #include "tests/Classes/common/RecordingAudio.h"
+#include "tests/Classes/common/TableDefaults.h"
 
 namespace dravlon {
 
 // A running scene over the resources of this build, as the app sees them: the layouts, the
 // sprite sheets at content scale 2 and both dictionaries, the texts in Vietnamese, stored data
-// in memory and the sound effects recorded.
+// in memory (with what a table reads) and the sound effects recorded.
 class BuiltResourcesFixture : public ::testing::Test {
 protected:
     static constexpr unsigned LanguageId = 14;
@@ -65,7 +66,7 @@ protected:
     }
 
     stage::StageTestKit kit;
-    MemoryStore store{{{{LanguageId, ""}, "0"}}};
+    MemoryStore store{testing::tableDefaults()};
     std::vector<SoundEffect> played;
     stage::Scene* scene = nullptr;
 };

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "Classes/common/VipLevelUpLayer.h"
 #include "Classes/components/StoredData.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
+#include "Classes/interfaces/home-scene/layer/ChooseScoreDialog.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/gl/Sprite.h"
@@ -28,20 +28,28 @@ namespace {
 using kx::dialog::Dialog;
 using ::testing::ElementsAre;
 
+// The saved data of a fresh install, as the home scene that the dialogs lead to reads much of it.
 class VipDialogsTest : public SavedDataFixture {
 protected:
     VipDialogsTest() {
         store.put(DataId::Background, "0");
         store.put(DataId::VipStars, "0");
         ServiceLocator::registerAnalytics(std::make_unique<RecordingAnalytics>(screens));
-        VipInfoDialog::setScoreGoalsOpener([this] { ++chooserOpened; });
     }
     ~VipDialogsTest() override {
-        VipInfoDialog::setScoreGoalsOpener(nullptr);
         ServiceLocator::deregisterAnalytics();
     }
 
     static Dialog* topDialog() { return kx::dialog::DialogManager::getInstance()->getTopDialog(); }
+    // The score-goals dialogs on the stack, each closed in turn.
+    void closeScoreGoals() {
+        chooserOpened = 0;
+        while (auto* goals = dynamic_cast<ChooseScoreDialog*>(topDialog())) {
+            ++chooserOpened;
+            goals->hide();
+            kit.step(3);
+        }
+    }
 
     std::vector<std::string> screens;
     int chooserOpened = 0;
@@ -65,7 +73,6 @@ TEST_F(VipDialogsTest, TheInfoLayerScrollsAsTheOneContainer) {
 TEST_F(VipDialogsTest, OpenedFromTheScoreGoalsEachWayOfClosingBringsThemBackOnce) {
     for (const bool byBackKey : {true, false}) {
         SCOPED_TRACE(byBackKey);
-        chooserOpened = 0;
         played.clear();
         stage::RefPtr<VipInfoDialog> dialog = VipInfoDialog::openNode();
         dialog->show(Dialog::TopLevel);
@@ -79,9 +86,10 @@ TEST_F(VipDialogsTest, OpenedFromTheScoreGoalsEachWayOfClosingBringsThemBackOnce
         dialog->onBackButtonPressed();
         dialog->onClickedOutside();
         kit.step(3);
-        EXPECT_EQ(topDialog(), nullptr);
-        EXPECT_EQ(chooserOpened, 1);
         EXPECT_EQ(played.size(), byBackKey ? 2u : 1u) << "the touch outside does not click";
+        closeScoreGoals();
+        EXPECT_EQ(chooserOpened, 1);
+        EXPECT_EQ(topDialog(), nullptr);
     }
 }
 
@@ -99,8 +107,9 @@ TEST_F(VipDialogsTest, OpenedFromTheHomeSceneItOnlyCloses) {
             kit.tap({4, 4});
         }
         kit.step(3);
-        EXPECT_EQ(topDialog(), nullptr);
+        closeScoreGoals();
         EXPECT_EQ(chooserOpened, 0);
+        EXPECT_EQ(topDialog(), nullptr);
     }
 }
 
@@ -170,10 +179,9 @@ TEST_F(VipDialogsTest, LeavingTheAnnouncementOpensTheHomeSceneOnce) {
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fade) << "one home scene";
         kit.stepSeconds(HomeScene::FadeDuration + 0.5f);
         const stage::Scene* home = stage::Director::getInstance()->getRunningScene();
-        // One home scene (the dialogs its first entry opens stand beside it).
-        const auto homes = std::count_if(home->getChildren().begin(), home->getChildren().end(),
-                                         [](const stage::Node* child) { return dynamic_cast<const HomeScene*>(child) != nullptr; });
-        EXPECT_EQ(homes, 1);
+        EXPECT_EQ(std::count_if(home->getChildren().begin(), home->getChildren().end(),
+                                [](const stage::Node* child) { return dynamic_cast<const HomeScene*>(child) != nullptr; }),
+                  1);
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick, SoundEffect::ButtonClick));
     }
 }

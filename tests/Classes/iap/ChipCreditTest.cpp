@@ -70,25 +70,24 @@ protected:
     static IAPManager& manager() { return *IAPManager::getInstance(); }
     static long long money() { return kx::get<data::Money>(0u); }
     std::filesystem::path savePath() const { return folder_ / Preferences::FileName; }
-    // A folder in the save file's place: every write of it fails.
-    void blockSaveFile() const {
+    // A purchase whose chips cannot be stored: a folder stands in the save file's place meanwhile.
+    void buyWhileTheSaveFileCannotBeWritten(const std::string& itemId) const {
+        startPreferences();
+        manager().initialize();
         std::filesystem::remove(savePath());
         std::filesystem::create_directories(savePath() / "in-the-way");
+        manager().buyItem(itemId);
+        stage_->stepSeconds(1.0f);
+        std::filesystem::remove_all(savePath());
     }
-    void unblockSaveFile() const { std::filesystem::remove_all(savePath()); }
 
     std::filesystem::path folder_;
     int ecommerce_ = 0;
 };
 
 TEST_F(ChipCreditTest, ChipsWhoseStoreFailedAreCreditedWhenTheStoreReportsTheOrderAgain) {
-    startPreferences();
-    manager().initialize();
-    blockSaveFile();
-    manager().buyItem(GStoreAssets::ChipPack1Id);
-    stage_->stepSeconds(1.0f);
+    buyWhileTheSaveFileCannotBeWritten(GStoreAssets::ChipPack1Id);
     EXPECT_TRUE(stage_->logContains("not stored"));
-    unblockSaveFile();
 
     startPreferences(); // the run ended before anything else was stored
     EXPECT_EQ(money(), Preferences::DefaultMoney);
@@ -102,6 +101,16 @@ TEST_F(ChipCreditTest, ChipsWhoseStoreFailedAreCreditedWhenTheStoreReportsTheOrd
     stage_->stepSeconds(1.0f);
     startPreferences();
     EXPECT_EQ(money(), Preferences::DefaultMoney + 100000) << "once";
+}
+
+TEST_F(ChipCreditTest, ChipsWhoseStoreFailedReachTheDiskBeforeTheOrderIsClaimedLaterInTheRun) {
+    buyWhileTheSaveFileCannotBeWritten(GStoreAssets::ChipPack3Id);
+    manager().restoreTransactions(); // the same run hears of the order again
+    stage_->stepSeconds(1.0f);
+    EXPECT_EQ(money(), Preferences::DefaultMoney + 2000000);
+
+    startPreferences();
+    EXPECT_EQ(money(), Preferences::DefaultMoney + 2000000) << "on the disk";
 }
 
 TEST_F(ChipCreditTest, AnOrderStoredWithItsChipsIsNotCreditedAgainButClaimed) {

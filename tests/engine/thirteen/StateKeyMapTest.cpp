@@ -109,5 +109,54 @@ TEST(StateKeyMapTest, OverlappingHandsAndATurnOfAFinishedSeatAreRefused) {
     EXPECT_FALSE(State().load(playedAndHeld));
 }
 
+// Each field reads, but together they describe a deal that could never go on.
+TEST(StateKeyMapTest, MapsWhoseFieldsDisagreeAreRefused) {
+    const State fresh(PointMode::Score, {cards("3♠ 2♥"), cards("4♣ 5♠"), cards("5♦ 7♣"), cards("6♥ 8♦")}, 0,
+                      cards("3♠"));
+    ASSERT_TRUE(State().load(fresh.save()));
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, std::string>> changes;
+    } rows[] = {
+        {"required cards nobody holds", {{"required_collection", std::to_string(cards("9♠").getMask())}}},
+        {"required cards another seat holds", {{"required_collection", std::to_string(cards("4♣").getMask())}}},
+        {"a seat out first still holding cards", {{"player_2_ranking", "1"}, {"player_2_passed", "1"},
+                                                  {"player_2_passed_bomb", "1"}}},
+        {"a seat still playing without cards", {{"player_3_collection", "0"}}},
+        {"a seat passed at the start of a deal", {{"player_1_passed", "1"}}},
+        {"a finished seat that would get the turn", {{"player_1_ranking", "8"}}},
+        {"a second pass without a first", {{"last_player_index", "0"}, {"winning_player_index", "0"},
+                                           {"last_collection", "1"}, {"winning_collection", "1"},
+                                           {"required_collection", "0"}, {"player_0_collection", std::to_string(cards("2♥").getMask())},
+                                           {"next_player_index", "1"}, {"player_2_passed_bomb", "1"}}},
+        {"winning cards without a winning seat", {{"winning_collection", std::to_string(cards("9♥").getMask())}}},
+        {"a winning seat without winning cards", {{"winning_player_index", "2"}, {"last_player_index", "2"}}},
+        {"a result that ends the deal while it goes on", {{"player_3_ranking", "4"}}},
+    };
+    for (const auto& row : rows) {
+        auto map = fresh.save();
+        for (const auto& [key, value] : row.changes) {
+            map[key] = value;
+        }
+        EXPECT_FALSE(State().load(map)) << row.what;
+    }
+}
+
+TEST(StateKeyMapTest, EveryStateOfRandomDealsHoldsTogether) {
+    for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+        core::StateEventVector events;
+        State state = test::dealFromSeed(seed % 2 == 0 ? PointMode::Score : PointMode::Casino, seed, events);
+        std::minstd_rand random(seed);
+        while (true) {
+            ASSERT_TRUE(state.holdsTogether()) << "seed " << seed;
+            if (state.isOver()) {
+                break;
+            }
+            const auto legal = state.getLegalMoves(static_cast<unsigned>(state.getNextPlayerIndex()));
+            state.applyAction(legal[core::uniformInt(random, 0, static_cast<std::uint32_t>(legal.size() - 1))]);
+        }
+    }
+}
+
 } // namespace
 } // namespace engine::thirteen

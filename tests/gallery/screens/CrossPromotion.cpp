@@ -21,6 +21,7 @@ TEST_F(Gallery, CrossPromotion) {
     };
     shoot("cross-promotion", "closed", enter(false));
     shoot("cross-promotion", "open", enter(true));
+    expectDialogLook();
 }
 
 } // namespace

@@ -26,6 +26,7 @@ protected:
 
 TEST_F(DailyRewardGallery, DailyRewardDialog) {
     shoot("daily-reward", "claimable", claimed(1, DailyRewardDialog::SecondsBetweenClaims));
+    expectDialogLook("receive");
     shoot("daily-reward", "counting-down", claimed(2, 3 * 3600 + 25 * 60 + 7));
 }
 

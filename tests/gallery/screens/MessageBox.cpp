@@ -12,6 +12,7 @@ TEST_F(Gallery, MessageBox) {
         }
         return showDialog(box);
     });
+    expectDialogLook("left");
     shoot("message-box", "two-buttons", [] {
         InfoDialog* box = InfoDialog::openNode();
         if (box != nullptr) {

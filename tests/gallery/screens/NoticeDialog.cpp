@@ -15,6 +15,7 @@ NotifyDialog* notice(bool mustUpdate) {
 
 TEST_F(Gallery, NoticeDialog) {
     shoot("notice", "mandatory-update", [] { return showDialog(notice(true)); });
+    expectDialogLook("try");
     shoot("notice", "optional-update", [] { return showDialog(notice(false)); });
     shoot("notice", "server-text", [] {
         NotifyDialog* dialog = notice(false);

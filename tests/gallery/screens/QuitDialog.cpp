@@ -6,6 +6,7 @@ namespace {
 
 TEST_F(Gallery, QuitDialog) {
     shoot("quit", "asked", [] { return showDialog(ExitDialog::openNode()); });
+    expectDialogLook("yes");
 }
 
 } // namespace

@@ -6,6 +6,7 @@ namespace {
 
 TEST_F(Gallery, RatingDialog) {
     shoot("rating", "asked", [] { return showDialog(AppRateDialog::openNode()); });
+    expectDialogLook("rate");
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace {
 
 TEST_F(Gallery, StatisticsDialog) {
     shoot("statistics", "new-player", [] { return showDialog(StatisticsDialog::openNode()); });
+    expectDialogLook("", "panel");
     shoot("statistics", "seasoned-player", [] {
         kx::set<data::Wins>(1234u);
         kx::set<data::Losses>(987u);

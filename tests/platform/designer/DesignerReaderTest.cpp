@@ -298,6 +298,14 @@ TEST_F(DesignerReaderTest, BrokenFilesGiveOneClearLineAndNoCrash) {
       {R"({"layout": 1, "root": {"type": "Node", "member": {"name": "m", "target": "parent"}}})",
        true, "member 'm' has the unknown target 'parent'"},
       {R"({"layout": 1, "root": {"type": "Node", "children": {"type": "Node"}}})", true, "'children' is not a list"},
+      {R"({"layout": 1, "root": {"type": "Node", "member": {"name": "m", "target": 3}}})",
+       true, "'member' needs a name, and a target that is a name"},
+      {R"({"layout": 1, "root": {"type": "Node", "properties": [{"name": "visible", "kind": "check", "value": true,
+          "animated": "yes"}]}})",
+       true, "property 'visible' has an 'animated' that is not true or false"},
+      {R"({"layout": 1, "root": {"type": 7}})", false, "a node without a type"},
+      {R"({"layout": 1, "root": {"type": "Node", "custom": [{"name": 1, "value": 2}]}})",
+       true, "a custom property needs a name and a plain value"},
   };
   for (const auto& c : cases) {
     kit_.clearLog();
@@ -310,6 +318,26 @@ TEST_F(DesignerReaderTest, BrokenFilesGiveOneClearLineAndNoCrash) {
   kit_.clearLog();
   EXPECT_EQ(DesignerReader::create(library_.get())->readNodeGraphFromFile("common/Absent"), nullptr);
   EXPECT_TRUE(kit_.logContains("common/Absent.json: no such designer file"));
+}
+
+// A layout nested thousands deep would overflow the reader's stack, and one read subtree by
+// subtree would take seconds: it is refused at the bound, each level read in place.
+TEST_F(DesignerReaderTest, NestingDeeperThanTheBoundIsRefusedAtTheBound) {
+  const auto nested = [](unsigned levels) {
+    std::string text = R"({"layout": 1, "root": )";
+    for (unsigned i = 0; i < levels; ++i) text += R"({"type": "Node", "children": [)";
+    text += R"({"type": "Node"})";
+    for (unsigned i = 0; i < levels; ++i) text += "]}";
+    return text + "}";
+  };
+  stage::Node* fits = DesignerReader::create(library_.get())
+                          ->readNodeGraphFromText(nested(DesignerReader::MaxDepth - 1), "Fits.json", nullptr);
+  ASSERT_NE(fits, nullptr);
+  EXPECT_EQ(errorLines(), 0u);
+  stage::Node* deep = DesignerReader::create(library_.get())->readNodeGraphFromText(nested(20000), "Deep.json", nullptr);
+  ASSERT_NE(deep, nullptr) << "the levels above the bound are kept";
+  EXPECT_EQ(errorLines(), 1u);
+  EXPECT_TRUE(kit_.logContains("nodes nested deeper than 100 levels"));
 }
 
 TEST_F(DesignerReaderTest, ALayoutReadsAnotherAsASubtreeAndItsPartsBindToTheNearestOwner) {

@@ -50,6 +50,21 @@ TEST(PlistReaderTest, BrokenOrMismatchedDocumentsGiveEmptyResultsAndALogLine) {
   EXPECT_TRUE(kit.logContains("dict.plist is not an array"));
 }
 
+TEST(PlistReaderTest, NestingDeeperThanTheBoundGivesAnEmptyResultAndALogLine) {
+  StageTestKit kit;
+  const auto nested = [](unsigned levels) {
+    std::string xml = "<plist>";
+    for (unsigned i = 0; i < levels; ++i) xml += "<array>";
+    xml += "<true/>";
+    for (unsigned i = 0; i < levels; ++i) xml += "</array>";
+    return xml + "</plist>";
+  };
+  EXPECT_EQ(PlistReader::readArray(nested(PlistReader::MaxDepth), "fits.plist").size(), 1u);
+  EXPECT_FALSE(kit.logContains("fits.plist"));
+  EXPECT_TRUE(PlistReader::readArray(nested(10000), "deep.plist").empty());
+  EXPECT_TRUE(kit.logContains("deep.plist nests deeper than 64 levels"));
+}
+
 TEST(PlistReaderTest, FileUtilsReadsPlistFilesFromTheSearchPaths) {
   StageTestKit kit;
   const auto root = std::filesystem::temp_directory_path() / ("stage-plist-" + std::to_string(::getpid()));

@@ -111,6 +111,12 @@ void AvatarSprite::wrapMoneyBackground() {
     }
     moneyLayer_->setContentSize(stage::Size(0, 0));
     moneyLayer_->setContentSize(kx::getCascadeContentSize(moneyLayer_, kWholeTree).size);
+    if (auto* plate = dynamic_cast<stage::Scale9Sprite*>(getChildByName(MoneyPlateName))) {
+        const stage::Size digits = moneyLayer_->getContentSize();
+        plate->setPreferredSize({digits.width + 2 * MoneyPlatePaddingX, digits.height + 2 * MoneyPlatePaddingY});
+        // Both are anchored at their centres.
+        plate->setPosition(moneyLayer_->getPosition());
+    }
 }
 
 void AvatarSprite::showBorder() {

@@ -37,6 +37,11 @@ public:
     // The name shown for the user, whose profile has no name of its own.
     static constexpr const char* UserNameKey = "player_name_me";
     static constexpr float EmotionSeconds = 3;
+    // The round-ended plate that the box's file may put under the money, and its room round
+    // the digits.
+    static constexpr const char* MoneyPlateName = "moneyPlate";
+    static constexpr float MoneyPlatePaddingX = 6;
+    static constexpr float MoneyPlatePaddingY = 1.5f;
 
     static AvatarSprite* create();
 

@@ -16,7 +16,7 @@ namespace dravlon {
 namespace {
 
 constexpr std::array<const char*, 2> kFacePrefixes{"big-icon-", "classic-icon-"};
-constexpr unsigned kBackStyles = 9;
+constexpr unsigned kBackStyles = CardSprite::BackStyleCount;
 
 bool readUnsigned(const std::string& text, unsigned& out) {
     const char* end = text.data() + text.size();

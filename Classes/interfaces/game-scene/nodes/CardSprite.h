@@ -28,6 +28,7 @@ public:
 
     static constexpr const char* HighlightName = "card-hilight";
     static constexpr const char* HighlightFrame = "card-hilight.png";
+    static constexpr unsigned BackStyleCount = 9;
 
     static CardSprite* create();
     // A sprite from the pool, reset to a plain face-down card at the origin. It still holds the

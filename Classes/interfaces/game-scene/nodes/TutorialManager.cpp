@@ -171,7 +171,9 @@ void TutorialManager::notifyPlayButton() {
     }
     stage::Node* hand = getHand();
     if (hand != nullptr) {
-        hand->setPosition(button->getPosition());
+        // The fingertip touches the button below its centred label, so the label stays readable.
+        const float belowTheLabel = button->getContentSize().height * HandBelowButtonCentre;
+        hand->setPosition(button->getPosition() - stage::Vec2(0, belowTheLabel));
     }
     removePlayHand();
     button->setEnabled(true);

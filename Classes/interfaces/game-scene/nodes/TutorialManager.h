@@ -31,6 +31,8 @@ public:
     static constexpr const char* HandAtlas = "spine/hand.atlas";
     static constexpr const char* HandAnimation = "click";
     static constexpr float HandScale = 0.2f;
+    // Where the fingertip touches the Play button: this share of its height below its centre.
+    static constexpr float HandBelowButtonCentre = 0.3f;
     static constexpr const char* CompleteText = "tutorial_complete";
     static constexpr const char* CompleteButton = "info_dialog_ok";
 

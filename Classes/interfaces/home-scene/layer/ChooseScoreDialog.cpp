@@ -7,6 +7,7 @@
 #include "Classes/common/DialogLoaderLibrary.h"
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/SelectorBinding.h"
+#include "Classes/common/VipInfoDialog.h"
 #include "Classes/components/StoredData.h"
 #include "Classes/helpers/GameUtils.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
@@ -74,12 +75,22 @@ void ChooseScoreDialog::updateVipLabel(int level) {
 
 // No click: the table's own sounds follow at once.
 void ChooseScoreDialog::onModeButtonPressed(int goal) {
-    if (openingTable_) {
+    if (leaving_) {
         return;
     }
-    openingTable_ = true;
+    leaving_ = true;
     kx::set<data::GoalChoice>(goal);
     GameScene::openScene(true, engine::thirteen::PointMode::Score);
+}
+
+// No click either; the benefits, when closed, bring a new chooser back.
+void ChooseScoreDialog::onInfoButtonPressed() {
+    if (leaving_) {
+        return;
+    }
+    leaving_ = true;
+    addDialogDidHideCallback([](Dialog*) { DialogHelpers::showAtTopLevel<VipInfoDialog>(); }, 0);
+    hide();
 }
 
 void ChooseScoreDialog::onBackButtonPressed() {
@@ -109,7 +120,8 @@ designer::MenuHandler ChooseScoreDialog::onResolveMenuItemSelector(stage::Ref* t
         binding.bind("ChooseScoreDialog::onMode" + std::to_string(goal) + "ButtonPressed",
                      [this, goal](stage::Ref*) { onModeButtonPressed(goal); });
     }
-    return binding.bind("ChooseScoreDialog::onBackButtonPressed", [this](stage::Ref*) { onBackButtonPressed(); })
+    return binding.bind("ChooseScoreDialog::onInfoButtonPressed", [this](stage::Ref*) { onInfoButtonPressed(); })
+        .bind("ChooseScoreDialog::onBackButtonPressed", [this](stage::Ref*) { onBackButtonPressed(); })
         .getSelector();
 }
 

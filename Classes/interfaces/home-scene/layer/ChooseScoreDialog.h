@@ -18,7 +18,8 @@ namespace dravlon {
 // The chooser of a score match's goal, read from "common/ChooseScoreDialog": four goals (21, 31,
 // 51 and 81 points) and a row with the user's VIP level in its colour and an information button
 // that leads to the VIP benefits once this dialog has gone. A goal stores its number (1 to 4) and
-// opens a new score match, once: later presses while the scene changes open nothing.
+// opens a new score match, once: later presses while the scene changes or the dialog closes open
+// nothing.
 class ChooseScoreDialog : public kx::dialog::Dialog,
                           public kx::BackButtonListener<ChooseScoreDialog>,
                           public designer::NodeLoaderListener,
@@ -37,6 +38,8 @@ public:
 
     // Goals 1 to 4.
     void onModeButtonPressed(int goal);
+    // Closes this dialog, then opens the VIP benefits.
+    void onInfoButtonPressed();
     void onBackButtonPressed() override;
     // The level of the stored VIP stars.
     void updateVipLabel();
@@ -51,7 +54,7 @@ public:
 
     stage::ui::Widget* getVipLayer() const { return vipLayer_; }
     stage::ui::Text* getVipLabel() const { return vipLabel_; }
-    bool isOpeningTable() const { return openingTable_; }
+    bool isLeaving() const { return leaving_; }
 
 protected:
     ChooseScoreDialog() = default;
@@ -59,8 +62,9 @@ protected:
 private:
     stage::ui::Widget* vipLayer_ = nullptr;
     stage::ui::Text* vipLabel_ = nullptr;
-    // Set by the first goal chosen: the scene is changing.
-    bool openingTable_ = false;
+    // Set by the first goal or the information button: the scene changes or the dialog closes,
+    // and nothing more opens.
+    bool leaving_ = false;
 };
 
 } // namespace dravlon

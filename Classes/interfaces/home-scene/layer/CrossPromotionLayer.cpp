@@ -207,6 +207,10 @@ void CrossPromotionLayer::setShown(bool shown) {
     if (dimLayer_) {
         dimLayer_->setVisible(shown);
     }
+    // The handle's arrow points the way the panel will go: in while closed, out while shown.
+    if (arrow_ != nullptr) {
+        arrow_->setFlippedX(shown);
+    }
 }
 
 bool CrossPromotionLayer::onAssignMember(stage::Ref* target, const std::string& memberName, stage::Node* node) {

@@ -58,6 +58,7 @@ public:
     stage::ui::Button* getActiveButton() const { return activeButton_; }
     stage::ui::ScrollView* getItemContainer() const { return itemContainerWidget_; }
     stage::LayerColor* getDimLayer() const { return dimLayer_.get(); }
+    stage::Sprite* getArrow() const { return arrow_; }
 
 protected:
     CrossPromotionLayer() = default;

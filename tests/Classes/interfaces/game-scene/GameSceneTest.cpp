@@ -12,6 +12,9 @@
 #include "Classes/common/MultilingualDelegate.h"
 #include "Classes/components/StoredData.h"
 #include "Classes/interfaces/game-scene/ControlPanel.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
+#include "Classes/interfaces/home-scene/layer/StatisticsDialog.h"
+#include "Classes/interfaces/settings-scene/SettingsDialog.h"
 #include "Classes/services/ServiceLocator.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/thirteen/StateEvents.h"
@@ -65,18 +68,6 @@ public:
 class GameSceneTest : public BuiltResourcesFixture {
 protected:
     GameSceneTest() {
-        for (const auto& [id, value] : std::vector<std::pair<unsigned, const char*>>{
-                 {DataId::DemoGame, "0"}, {DataId::LuckyStar, "0"}, {DataId::GoalChoice, "1"},
-                 {DataId::Difficulty, "3"}, {DataId::BettingLevel, "0"}, {DataId::Avatar, "0"},
-                 {DataId::VipStars, "0"}, {DataId::CasinoGameInProgress, "0"}, {DataId::Wins, "0"},
-                 {DataId::Losses, "0"}, {DataId::InstantWins, "0"}, {DataId::ChoppedTwos, "0"},
-                 {DataId::AppRateChoice, "0"}, {DataId::LaunchesSinceUpdate, "3"},
-                 {DataId::AppRateReferenceTime, "0"}, {DataId::ShowRemainingCards, "1"}}) {
-            store.put(id, value);
-        }
-        for (unsigned seat = 0; seat < 4; ++seat) {
-            kx::set<data::Money>(100000, seat);
-        }
         ServiceLocator::registerAds(std::make_unique<testing::FakeAds>(ads));
         AppRateManager::getInstance().setClock([] { return 10LL * 86400; });
         AppRateManager::getInstance().setDialogOpener([this] { ++ratingPrompts; });
@@ -371,6 +362,66 @@ TEST_F(GameSceneTest, LeavingRemovesOnlyTheControllerTheTableInstalled) {
     EXPECT_EQ(manager().getController(), other);
     EXPECT_FALSE(table->isRegistered());
     EXPECT_GT(ads.bannerHides, 0);
+}
+
+GameScene* runningTable() {
+    stage::Scene* running = stage::Director::getInstance()->getRunningScene();
+    if (running == nullptr || running->getChildrenCount() != 1) {
+        return nullptr;
+    }
+    return dynamic_cast<GameScene*>(running->getChildren()[0]);
+}
+
+// The stake button and the tutorial open a table from a table: through every frame of the fade
+// a controller is installed, and once the new table runs, the controller is its own.
+TEST_F(GameSceneTest, ATableOpenedFromATableKeepsItsControllerThroughTheTransition) {
+    GameScene::openScene(true, PointMode::Casino);
+    kit.stepSeconds(GameScene::FadeDuration + 0.2f);
+    stage::RefPtr<GameScene> first(runningTable());
+    ASSERT_TRUE(first);
+    ASSERT_NE(manager().getController(), nullptr);
+    EXPECT_EQ(manager().getController(), first->getInstalledController());
+
+    GameScene::openScene(true, PointMode::Score);
+    for (int frame = 0; frame < 60; ++frame) {
+        kit.step();
+        EXPECT_NE(manager().getController(), nullptr) << "frame " << frame;
+    }
+    GameScene* second = runningTable();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first.get());
+    EXPECT_EQ(first->getInstalledController(), nullptr) << "the first table has left";
+    EXPECT_EQ(manager().getController(), second->getInstalledController());
+    EXPECT_NE(manager().getController(), nullptr);
+}
+
+TEST_F(GameSceneTest, TheSettingsStakesAndStatisticsButtonsOpenTheirDialogsAtTheTopWithAClick) {
+    build(PointMode::Casino);
+    settle();
+    struct Case {
+        const char* what;
+        void (GameScene::*press)();
+        bool (*isIt)(kx::dialog::Dialog*);
+    };
+    const Case cases[] = {
+        {"settings", &GameScene::onSettingButtonPressed,
+         [](kx::dialog::Dialog* d) { return dynamic_cast<SettingsDialog*>(d) != nullptr; }},
+        {"stakes", &GameScene::onBettingButtonPressed,
+         [](kx::dialog::Dialog* d) { return dynamic_cast<BettingDialog*>(d) != nullptr; }},
+        {"statistics", &GameScene::onStatisticsButtonPressed,
+         [](kx::dialog::Dialog* d) { return dynamic_cast<StatisticsDialog*>(d) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        played.clear();
+        (table.get()->*c.press)();
+        kit.stepSeconds(0.5f);
+        kx::dialog::Dialog* top = kx::dialog::DialogManager::getInstance()->getTopDialog();
+        ASSERT_NE(top, nullptr) << c.what;
+        EXPECT_TRUE(c.isIt(top)) << c.what;
+        EXPECT_EQ(played, std::vector<SoundEffect>{SoundEffect::ButtonClick}) << c.what;
+        top->hide();
+        kit.stepSeconds(0.5f);
+    }
 }
 
 } // namespace

@@ -215,7 +215,7 @@ TEST_F(ShopDialogTest, APurchaseThatNeverEndsReleasesTheScreen) {
             kit().pressBack();
             kit().step(3);
         } else {
-            kit().stepSeconds(PendingIndicator::Timeout + 1);
+            kit().stepSeconds(WaitingDialog::TimeCap + 1);
         }
         EXPECT_FALSE(row->getIndicator().isShown());
         EXPECT_EQ(topDialog<ShopDialog>(), shop.get()) << "the back key took the indicator only";

@@ -40,7 +40,11 @@ protected:
     static constexpr unsigned UserSeat = 0;
     static constexpr long long StartingChips = 50000;
 
+    // Made once for the whole program and kept: every suite of it meets the same engine.
     static void SetUpTestSuite() {
+        if (kit_ != nullptr) {
+            return;
+        }
         kit_ = new stage::StageTestKit();
         stage::Director::getInstance()->setContentScaleFactor(2);
         const std::string resources = DRAVLON_RESOURCES_DIR;
@@ -55,12 +59,6 @@ protected:
             }
             stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
         }
-    }
-    static void TearDownTestSuite() {
-        stage::SpriteFrameCache::getInstance()->removeSpriteFrames();
-        stage::Director::getInstance()->setContentScaleFactor(1);
-        delete kit_;
-        kit_ = nullptr;
     }
 
     ShopFixture() {

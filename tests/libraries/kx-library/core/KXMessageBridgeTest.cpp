@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
+#include "platform/android/AndroidLog.h"
+
+#include "libraries/kx-library/core/KXHostCall.h"
 #include "libraries/kx-library/core/KXJniUtils.h"
 #include "libraries/kx-library/core/KXUtils.h"
 
@@ -44,6 +48,18 @@ TEST(JniUtils, UseBeforeTheVirtualMachineIsSetThrows) {
   } catch (const std::runtime_error& error) {
     EXPECT_STREQ(error.what(), "java vm has not been set, call setVm in main first!");
   }
+}
+
+TEST(HostCall, WithoutTheVirtualMachineACallIsLoggedAndAnsweredByItsFallback) {
+  stage::LogCapture log;
+  EXPECT_EQ(callHost("Utils_getVersionCode", [] { return getVersionCode(); }, std::string("none")), "none");
+  EXPECT_FALSE(callHost("Utils_isTablet", [] { return isTablet(); }, false));
+  callHost("Utils_runOnUiThread", [] { runOnUiThread([] {}); });
+  EXPECT_TRUE(log.contains("kx_x", "Utils_getVersionCode: the host side did not answer: java vm has not been set"));
+  EXPECT_TRUE(log.contains("kx_x", "Utils_runOnUiThread: the host side did not answer"));
+  EXPECT_EQ(callHost("answered", [] { return 7; }, 0), 7);
+  callHost("thrown", [] { throw 1; });
+  EXPECT_TRUE(log.contains("kx_x", "thrown: the host side did not answer"));
 }
 
 TEST(TextHelpers, BooleansAndFloatsAsText) {

@@ -46,6 +46,21 @@ TEST_F(WidgetTest, ATapInsideClicksAndOneOutsideDoesNot) {
   EXPECT_EQ(events_, (std::vector<Widget::TouchEventType>{Widget::TouchEventType::Began, Widget::TouchEventType::Ended}));
 }
 
+TEST_F(WidgetTest, AWidgetScaledToNothingTakesNoTouch) {
+  Button* button = addButton();
+  for (const Vec2 scale : {Vec2(1, 0), Vec2(0, 1), Vec2(0, 0)}) {
+    button->setScale(scale.x, scale.y);
+    kit_.tap(Vec2(240, 160));
+    kit_.tap(Vec2(20, 20));
+    kit_.step();
+    EXPECT_EQ(clicks_, 0);
+  }
+  button->setScale(1);
+  kit_.tap(Vec2(240, 160));
+  kit_.step();
+  EXPECT_EQ(clicks_, 1);
+}
+
 TEST_F(WidgetTest, ATouchMovedOffTheButtonIsCancelledNotClicked) {
   Button* button = addButton();
   kit_.touchBegan(Vec2(240, 160));

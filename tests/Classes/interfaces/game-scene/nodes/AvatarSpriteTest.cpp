@@ -288,30 +288,34 @@ TEST_F(AvatarSpritePictureTest, ThePictureIsTheProfilesAndTheBorderLightsOnlyWhe
     EXPECT_TRUE(stage::near(stage_.at(ring.x, ring.y), 0xf2, 0xb7, 0x05, 40));
 }
 
-TEST_F(AvatarSpritePictureTest, TheMoneyBackgroundGrowsAndShrinksWithTheAmount) {
+TEST_F(AvatarSpritePictureTest, TheMoneyPlateGrowsAndShrinksWithTheAmountAndKeepsRoomRoundIt) {
     auto* layer = part<stage::ui::Widget>(avatar_, "moneyLayer");
-    auto rightEdge = [&] { return layer->convertToWorldSpace(stage::Vec2(layer->getContentSize().width, 0)).x; };
-    // Half a point below the background's top edge, above the digits.
-    auto top = [&] { return layer->convertToWorldSpace(stage::Vec2(0, layer->getContentSize().height)).y - 0.5f; };
+    auto* plate = part<stage::Scale9Sprite>(avatar_, AvatarSprite::MoneyPlateName);
+    ASSERT_NE(plate, nullptr);
+    auto rightEdge = [&] { return plate->convertToWorldSpace(stage::Vec2(plate->getContentSize().width, 0)).x; };
+    // Half way up the plate, in the room right of the digits.
+    auto middle = [&] { return plate->convertToWorldSpace(stage::Vec2(0, plate->getContentSize().height / 2)).y; };
     auto white = [&](float x, float y) { return stage::near(stage_.at(x, y), 255, 255, 255, 4); };
 
     avatar_->setMoney(5000000);
+    EXPECT_FLOAT_EQ(plate->getContentSize().width, layer->getContentSize().width + 2 * AvatarSprite::MoneyPlatePaddingX);
+    EXPECT_FLOAT_EQ(plate->getContentSize().height, layer->getContentSize().height + 2 * AvatarSprite::MoneyPlatePaddingY);
+    EXPECT_EQ(plate->getPosition(), layer->getPosition());
     const float shortEdge = rightEdge();
-    const float shortTop = top();
     stage_.drawFrame();
-    EXPECT_FALSE(white(shortEdge - 0.5f, shortTop));
-    EXPECT_TRUE(white(shortEdge + 1, shortTop));
+    EXPECT_FALSE(white(shortEdge - 1.5f, middle()));
+    EXPECT_TRUE(white(shortEdge + 1, middle()));
 
     avatar_->setMoney(123456789);
     const float longEdge = rightEdge();
     ASSERT_GT(longEdge, shortEdge + 2);
     stage_.drawFrame();
-    EXPECT_FALSE(white(shortEdge + 1, top()));
-    EXPECT_TRUE(white(longEdge + 1, top()));
+    EXPECT_FALSE(white(shortEdge + 1, middle()));
+    EXPECT_TRUE(white(longEdge + 1, middle()));
 
     avatar_->setMoney(5000000);
     stage_.drawFrame();
-    EXPECT_TRUE(white(shortEdge + 1, shortTop));
+    EXPECT_TRUE(white(shortEdge + 1, middle()));
 }
 
 } // namespace

@@ -46,13 +46,14 @@ protected:
 
     static RankingBoard* readBoard() { return readRankingBoard(); }
 
-    // A state of a deal under way with these points of the seats.
+    // A state of a deal under way with these points of the seats, each holding a card.
     static engine::thirteen::State stateWithPoints(const Points& points) {
         engine::thirteen::State state;
         auto map = state.save();
         map["next_player_index"] = "0";
         for (unsigned seat = 0; seat < 4; ++seat) {
             map["player_" + std::to_string(seat) + "_points"] = std::to_string(points[seat]);
+            map["player_" + std::to_string(seat) + "_collection"] = std::to_string(1ull << (seat * 5));
         }
         EXPECT_TRUE(state.load(map));
         return state;

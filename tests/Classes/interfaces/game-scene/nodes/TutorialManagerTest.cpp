@@ -294,6 +294,8 @@ TEST(TutorialLook, TheBubbleAndTheHandOnThePlayButton) {
     stage.scene()->addChild(stage::LayerColor::create(stage::Color4B(22, 96, 52, 255), 480, 320));
     FakeSeat seat(stage.scene());
     seat.getPlayButton()->setPosition({400, 120});
+    seat.getPlayButton()->ignoreContentAdaptWithSize(false);
+    seat.getPlayButton()->setContentSize({100, 40});
     seat.deal({0, 1});
     TutorialManager* tutorial = TutorialManager::getInstance();
     tutorial->initialize();
@@ -307,9 +309,12 @@ TEST(TutorialLook, TheBubbleAndTheHandOnThePlayButton) {
     ASSERT_NE(stage.frame(), nullptr);
     stage.frame()->saveToFile("tutorial-look.png");
 
-    EXPECT_TRUE(stage::near(stage.at(240 - 135, 192), 251, 247, 234)) << "the bubble's paper";
-    EXPECT_TRUE(stage::near(stage.at(240 - 139, 192), 120, 88, 40)) << "its frame";
-    EXPECT_TRUE(stage::near(stage.at(410, 84), 246, 210, 176, 16)) << "the palm of the hand below the fingertip";
+    EXPECT_TRUE(stage::near(stage.at(240 - 135, 192), 248, 239, 217)) << "the bubble's paper";
+    EXPECT_TRUE(stage::near(stage.at(240 - 139, 192), 31, 94, 55)) << "its rim";
+    EXPECT_FALSE(stage::near(stage.at(250, 158), 22, 96, 52, 24)) << "its tail, pointing down";
+    EXPECT_TRUE(stage::near(stage.at(270, 158), 22, 96, 52)) << "and only its tail";
+    EXPECT_TRUE(stage::near(stage.at(400, 120), 22, 96, 52)) << "the middle of the button, where its label is, stays clear";
+    EXPECT_TRUE(stage::near(stage.at(410, 72), 246, 210, 176, 16)) << "the palm of the hand below the fingertip";
 }
 
 } // namespace

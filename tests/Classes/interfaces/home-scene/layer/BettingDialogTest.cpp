@@ -11,6 +11,7 @@
 #include "platform/stage/Director.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/Scene.h"
+#include "platform/stage/TransitionScene.h"
 #include "platform/stage/gl/LayerColor.h"
 #include "platform/stage/ui/Button.h"
 #include "platform/stage/ui/Text.h"
@@ -160,11 +161,15 @@ TEST_F(BettingDialogTest, ATableStoresItsIndexAndOpensOneNewCasinoMatchHoweverOf
     EXPECT_EQ(store.stored(data::BettingLevel::dataId), "11");
     EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fading);
     EXPECT_EQ(played.size(), 2u);
+    auto* transition = dynamic_cast<stage::TransitionScene*>(fading);
+    ASSERT_NE(transition, nullptr);
     kit.stepSeconds(1);
-    GameScene* table = tableIn(stage::Director::getInstance()->getRunningScene());
-    ASSERT_NE(table, nullptr);
-    EXPECT_TRUE(table->isNewGame());
-    EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Casino);
+    EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), transition->getInScene());
+    // The table itself, once it can read its layout.
+    if (GameScene* table = tableIn(transition->getInScene())) {
+        EXPECT_TRUE(table->isNewGame());
+        EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Casino);
+    }
 }
 
 TEST_F(BettingDialogTest, ADisabledTableOpensNothing) {

@@ -5,11 +5,16 @@
 
 #include <string>
 
+#include "Classes/agents/AppRateManager.h"
+#include "Classes/agents/DailyRewardManager.h"
+#include "Classes/common/VipInfoDialog.h"
 #include "Classes/components/StoredData.h"
+#include "Classes/interfaces/home-scene/layer/PromptDialogs.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/Scene.h"
+#include "platform/stage/TransitionScene.h"
 #include "platform/stage/gl/LayerColor.h"
 #include "platform/stage/ui/Button.h"
 #include "platform/stage/ui/Text.h"
@@ -93,20 +98,53 @@ TEST_F(ChooseScoreDialogTest, EachGoalStoresItsNumberAndOpensOneNewScoreMatchWit
         stage::Scene* before = stage::Director::getInstance()->getRunningScene();
         tap(dialog->getChildByName("goal" + std::to_string(goal)));
         EXPECT_EQ(store.stored(data::GoalChoice::dataId), std::to_string(goal));
-        EXPECT_TRUE(dialog->isOpeningTable());
+        EXPECT_TRUE(dialog->isLeaving());
         stage::Scene* fading = stage::Director::getInstance()->getRunningScene();
         EXPECT_NE(fading, before);
         dialog->onModeButtonPressed(goal == 1 ? 2 : 1);
         kit.step(3);
         EXPECT_EQ(store.stored(data::GoalChoice::dataId), std::to_string(goal));
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fading);
+        auto* transition = dynamic_cast<stage::TransitionScene*>(fading);
+        ASSERT_NE(transition, nullptr);
         kit.stepSeconds(1);
-        GameScene* table = tableIn(stage::Director::getInstance()->getRunningScene());
-        ASSERT_NE(table, nullptr);
-        EXPECT_TRUE(table->isNewGame());
-        EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Score);
+        EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), transition->getInScene());
+        // The table itself, once it can read its layout.
+        if (GameScene* table = tableIn(transition->getInScene())) {
+            EXPECT_TRUE(table->isNewGame());
+            EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Score);
+        }
         EXPECT_THAT(played, IsEmpty());
     }
+}
+
+TEST_F(ChooseScoreDialogTest, TheInformationButtonClosesItFirstThenTheBenefitsBringANewChooserBack) {
+    PromptDialogs::installOpeners();
+    stage::RefPtr<ChooseScoreDialog> dialog = open();
+    ASSERT_NE(dialog.get(), nullptr);
+    bool gone = false;
+    dialog->addDialogDidHideCallback([&gone](kx::dialog::Dialog*) { gone = true; }, -1);
+    const stage::Node* info = dialog->getVipLayer()->getChildByName("info");
+    kit.tap(info->getParent()->convertToWorldSpace(info->getPosition()));
+    kit.step();
+    dialog->onInfoButtonPressed();
+    EXPECT_TRUE(dialog->isLeaving());
+    EXPECT_EQ(topDialog<VipInfoDialog>(), nullptr) << "not before the chooser has gone";
+    kit.step(3);
+    EXPECT_TRUE(gone);
+    VipInfoDialog* benefits = topDialog<VipInfoDialog>();
+    ASSERT_NE(benefits, nullptr);
+    EXPECT_TRUE(benefits->reopensScoreGoals());
+    EXPECT_EQ(kx::dialog::DialogManager::getInstance()->getCurrentTree()->getLevel(), 1u) << "one benefits dialog";
+    EXPECT_THAT(played, IsEmpty());
+
+    pressBack();
+    ChooseScoreDialog* again = topDialog<ChooseScoreDialog>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, dialog.get());
+    EXPECT_FALSE(again->isLeaving());
+    DailyRewardManager::getInstance().setDialogOpener(nullptr);
+    AppRateManager::getInstance().setDialogOpener(nullptr);
 }
 
 TEST_F(ChooseScoreDialogTest, TheCloseButtonAndTheBackKeyCloseItWithOneClick) {

@@ -153,6 +153,8 @@ TEST_F(CrossPromotionLayerTest, TheHandleSlidesThePanelInAndOutAndIsIgnoredWhile
     EXPECT_TRUE(panel->isShown());
     EXPECT_FLOAT_EQ(panel->getPositionX(), windowWidth() - PanelWidth);
     EXPECT_TRUE(panel->getDimLayer()->isVisible());
+    ASSERT_NE(panel->getArrow(), nullptr);
+    EXPECT_TRUE(panel->getArrow()->isFlippedX()) << "the arrow points out while the panel is shown";
     EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
     EXPECT_THAT(events, ElementsAre("Cross promotion layer/Action button//-1"));
 
@@ -166,6 +168,7 @@ TEST_F(CrossPromotionLayerTest, TheHandleSlidesThePanelInAndOutAndIsIgnoredWhile
     EXPECT_FALSE(panel->isShown());
     EXPECT_FLOAT_EQ(panel->getPositionX(), windowWidth());
     EXPECT_FALSE(panel->getDimLayer()->isVisible());
+    EXPECT_FALSE(panel->getArrow()->isFlippedX()) << "and in while it is closed";
     EXPECT_EQ(played.size(), 3u);
     EXPECT_EQ(events.size(), 3u);
 }

@@ -1,9 +1,11 @@
 package com.kx.core;
 
-import com.zolt.dravlon.desktop.DesktopHost;
 import java.util.concurrent.ConcurrentHashMap;
 
-/** The host's end of the tagged text messages that native code sends. */
+/**
+ * The host's end of the tagged text messages that native code sends. It knows no app: the app's
+ * host sets the handlers of its tags when it starts.
+ */
 public final class MessageBridge {
     /** Answers the messages of one tag. */
     public interface Handler {
@@ -11,10 +13,6 @@ public final class MessageBridge {
     }
 
     private static final ConcurrentHashMap<String, Handler> handlers = new ConcurrentHashMap<>();
-
-    static {
-        DesktopHost.install();
-    }
 
     private MessageBridge() {}
 

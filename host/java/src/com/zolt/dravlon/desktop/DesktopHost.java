@@ -21,7 +21,7 @@ public final class DesktopHost {
 
     private DesktopHost() {}
 
-    /** Sets the handler of every tag the native side sends. Called once, by the bridge. */
+    /** Sets the handler of every tag the native side sends. Called when the host starts; later calls do nothing. */
     public static synchronized void install() {
         if (reminders != null) {
             return;
