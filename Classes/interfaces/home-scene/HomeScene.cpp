@@ -15,6 +15,13 @@
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/SelectorBinding.h"
 #include "Classes/common/WaitingDialog.h"
+#include "Classes/common/TutorialDialog.h"
+#include "Classes/common/VipInfoDialog.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
+#include "Classes/interfaces/home-scene/layer/ChooseScoreDialog.h"
+#include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
+#include "Classes/interfaces/settings-scene/SettingsDialog.h"
+#include "Classes/interfaces/shop-scene/ShopDialog.h"
 #include "Classes/components/DataId.h"
 #include "Classes/components/Preferences.h"
 #include "Classes/components/StoredData.h"
@@ -78,6 +85,13 @@ void runSoon(stage::Node* node, std::function<void()> step) {
 
 long long userMoney() {
     return kx::get<data::Money>(kUserSeat);
+}
+
+// Shows a dialog at the top level, when it could be read.
+void showOnTop(kx::dialog::Dialog* dialog) {
+    if (dialog != nullptr) {
+        dialog->show(kx::dialog::Dialog::TopLevel);
+    }
 }
 
 void showMessage(const std::string& key, const std::vector<std::string>& arguments = {}) {
@@ -219,11 +233,7 @@ void HomeScene::onEnterTransitionDidFinish() {
     SceneBase::onEnterTransitionDidFinish();
     if (!firstHomeEntryDone) {
         firstHomeEntryDone = true;
-        runSoon(this, [] {
-            if (DailyRewardDialog* dialog = DailyRewardDialog::openNode()) {
-                dialog->show(kx::dialog::Dialog::TopLevel);
-            }
-        });
+        runSoon(this, [] { showOnTop(DailyRewardDialog::openNode()); });
     } else {
         runSoon(this, [] { DailyRewardManager::getInstance().tryShow(); });
     }
@@ -361,8 +371,21 @@ void HomeScene::startScoreGame(bool resume) {
     if (kx::dialog::Dialog* top = kx::dialog::DialogManager::getInstance()->getTopDialog()) {
         top->hide();
     }
-    // The score goals are chosen at the table's first deal until their dialog exists.
-    GameScene::openScene(true, engine::thirteen::PointMode::Score);
+    showPlayDialog(ChooseScoreDialog::openNode());
+}
+
+void HomeScene::showPlayDialog(kx::dialog::Dialog* dialog) {
+    if (dialog == nullptr) {
+        playChoiceDone_ = false;
+        return;
+    }
+    // Closed without opening the table, the choice may be made again.
+    dialog->addDialogDidHideCallback([this](kx::dialog::Dialog*) {
+        if (stage::Director::getInstance()->getNextScene() == nullptr) {
+            playChoiceDone_ = false;
+        }
+    });
+    dialog->show(kx::dialog::Dialog::TopLevel);
 }
 
 void HomeScene::onPlayCasinoButtonPressed() {
@@ -400,15 +423,10 @@ void HomeScene::onPlayCasinoButtonPressed() {
 }
 
 void HomeScene::openCasinoChoice() {
-    // Until the stakes and the out-of-chips offer exist, the table opens at the last stake when
-    // the chips cover the first one.
     if (userMoney() < getBettingMoneys().front()) {
-        showMessage("home_scene_not_enough_chips");
-        return;
-    }
-    if (!playChoiceDone_) {
-        playChoiceDone_ = true;
-        GameScene::openScene(true, engine::thirteen::PointMode::Casino);
+        showOnTop(MoneyDialog::openNode());
+    } else {
+        showOnTop(BettingDialog::openNode(false));
     }
 }
 
@@ -445,24 +463,25 @@ void HomeScene::rewardFreeChips(bool watched) {
 void HomeScene::onDailyRewardButtonPressed() {
     DialogHelpers::playClickSound();
     trackPress("Daily Reward");
-    if (DailyRewardDialog* dialog = DailyRewardDialog::openNode()) {
-        dialog->show(kx::dialog::Dialog::TopLevel);
-    }
+    showOnTop(DailyRewardDialog::openNode());
 }
 
 void HomeScene::onSettingButtonPressed() {
     DialogHelpers::playClickSound();
     trackPress("Settings button");
+    showOnTop(SettingsDialog::openNode());
 }
 
 void HomeScene::onButtonShopPressed() {
     DialogHelpers::playClickSound();
     trackPress("Shop button");
+    showOnTop(ShopDialog::openNode());
 }
 
 void HomeScene::onButtonChipPressed() {
     DialogHelpers::playClickSound();
     trackPress("More chips button");
+    showOnTop(ShopDialog::openNode());
 }
 
 void HomeScene::onRateButtonPressed() {
@@ -501,6 +520,7 @@ void HomeScene::onButtonLeaderboardPressed() {
 
 void HomeScene::onTutorialButtonPressed() {
     DialogHelpers::playClickSound();
+    showOnTop(TutorialDialog::openNode());
 }
 
 void HomeScene::onButtonMenuPressed() {
@@ -511,6 +531,9 @@ void HomeScene::onButtonMenuPressed() {
 void HomeScene::onVipButtonPressed() {
     DialogHelpers::playClickSound();
     trackPress("View Vip Info");
+    if (VipInfoDialog* dialog = VipInfoDialog::openNode()) {
+        dialog->showWithEmptyClose();
+    }
 }
 
 void HomeScene::onPromotionButtonPressed() {
@@ -536,9 +559,7 @@ void HomeScene::onPromotionButtonPressed() {
 
 void HomeScene::onBackButtonPressed() {
     DialogHelpers::playClickSound();
-    if (ExitDialog* dialog = ExitDialog::openNode()) {
-        dialog->show(kx::dialog::Dialog::TopLevel);
-    }
+    showOnTop(ExitDialog::openNode());
 }
 
 bool HomeScene::onAssignMember(stage::Ref* target, const std::string& memberName, stage::Node* node) {
