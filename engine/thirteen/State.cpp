@@ -82,11 +82,12 @@ struct State::Rules {
         state.lastAction_ = Action::createPassAction();
         state.lastPlayerIndex_ = static_cast<int>(seat);
         push<PlayerPassedEvent>(events, seat, player.getCardCollection());
-        nextTurn(state, events);
+        // The set to beat is unchanged, so is whether the round is a bomb round.
+        nextTurn(state, events, false);
     }
 
-    static void nextTurn(State& state, core::StateEventVector* events) {
-        if (!state.bombRound_ &&
+    static void nextTurn(State& state, core::StateEventVector* events, bool setChanged = true) {
+        if (setChanged && !state.bombRound_ &&
             (Checker::isTwos(state.winningCollection_) || Checker::isBomb(state.winningCollection_))) {
             state.bombRound_ = true;
         }
