@@ -144,7 +144,7 @@ std::vector<std::string> AssetCheck::problems(const std::vector<Requirement>& re
                 found.push_back("frame " + r.name + " (asked for by " + r.origin + " in " + r.sheet +
                                 ") names a sheet that is not built");
             }
-        } else if (r.kind == "picture") present = picturePresent(built_.searchPaths, r.name);
+        } else if (r.kind == "picture" || r.kind == "layout") present = picturePresent(built_.searchPaths, r.name);
         else if (r.kind == "sound") present = fs::is_regular_file(fs::path(built_.sounds) / r.name);
         else if (r.kind == "font") present = fontPresent(built_.fonts, r.name);
         else if (r.kind == "text") {

@@ -8,7 +8,7 @@ namespace assets {
 // A name that the code or a layout asks for. Kinds: "frame" (a sprite frame of
 // the sheets), "picture" (a whole picture on the search paths), "sound" (a file
 // of the sound folder), "font" (a font file or an alias of the font folder),
-// "text" (a key of both text dictionaries).
+// "text" (a key of both text dictionaries), "layout" (a designer layout on the search paths).
 struct Requirement {
     std::string kind;
     std::string name;

@@ -28,8 +28,15 @@ void collectProperty(const json& property, const std::string& origin, std::vecto
     }
 }
 
+// A node that reads another layout as its subtree names it without ".json".
+std::string layoutFile(const std::string& name) {
+    const bool hasExtension = name.size() > 5 && name.compare(name.size() - 5, 5, ".json") == 0;
+    return hasExtension ? name : name + ".json";
+}
+
 void collectNode(const json& node, const std::string& origin, std::vector<Requirement>& out) {
     if (!node.is_object()) return;
+    if (std::string file = text(node, "file"); !file.empty()) out.push_back({"layout", layoutFile(file), origin, ""});
     for (const json& property : node.value("properties", json::array())) {
         if (property.is_object()) collectProperty(property, origin, out);
     }

@@ -512,6 +512,10 @@ void GameScene::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
     if (userController_ != nullptr) {
         userController_->hide();
     }
+    // The demonstration deal's closing box leads home through the user's seat.
+    if (auto* user = dynamic_cast<UserPlayer*>(userController_)) {
+        user->setHomeSceneOpener(&HomeScene::openScene);
+    }
     if (availableSpace_ != nullptr) {
         availableSpace_->setContentSize(stage::Director::getInstance()->getWinSize());
     }

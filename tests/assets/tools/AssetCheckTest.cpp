@@ -109,6 +109,15 @@ TEST_F(AssetCheckTest, ChecksWhatTheLayoutsName) {
                     "text key info_dialog_ok (asked for by common/InfoDialog.json) is not in the en dictionary"));
 }
 
+TEST_F(AssetCheckTest, ChecksTheLayoutsThatALayoutReadsAsSubtrees) {
+    fs::create_directories(root_ / "pictures/game");
+    write("pictures/game/Seat.json", "{}");
+    write("scenes/common/Table.json", R"({"layout": 1, "root": {"type": "Node", "children": [
+        {"file": "game/Seat"}, {"file": "game/Seat.json"}, {"file": "game/Gone"}]}})");
+    EXPECT_THAT(problems(layoutRequirements((root_ / "scenes").string())),
+                testing::ElementsAre("missing layout game/Gone.json (asked for by common/Table.json)"));
+}
+
 TEST_F(AssetCheckTest, FailsWhenTheDictionariesDifferInKeys) {
     writeDictionaries({"player_name_0", "option_on"}, {"player_name_0", "option_off"});
     EXPECT_THAT(problems({}), testing::UnorderedElementsAre(
