@@ -49,6 +49,27 @@ std::string VipLevelUpLayer::badgeFrameName(int level) {
     return "vip" + std::to_string(level) + ".png";
 }
 
+void VipLevelUpLayer::pulseBadge(stage::Node* badge) {
+    if (badge == nullptr) {
+        return;
+    }
+    badge->stopAllActions();
+    badge->runAction(stage::RepeatForever::create(
+        kx::Sequence::create()
+            ->then(stage::EaseBackOut::create(stage::ScaleTo::create(PulseSeconds, PulseLarge)))
+            ->then(stage::EaseBackIn::create(stage::ScaleTo::create(PulseSeconds, PulseSmall)))));
+}
+
+void VipLevelUpLayer::turnLight(stage::Node* light) {
+    if (light == nullptr) {
+        return;
+    }
+    light->stopAllActions();
+    light->runAction(stage::RepeatForever::create(kx::Sequence::create()
+                                                      ->then(stage::RotateBy::create(TurnSeconds, 360))
+                                                      ->then([light] { light->setRotation(0); })));
+}
+
 VipLevelUpLayer* VipLevelUpLayer::setIsLevelUp(bool levelUp) {
     levelUp_ = levelUp;
     return this;
@@ -75,20 +96,8 @@ void VipLevelUpLayer::onBackButtonPressed() {
 }
 
 void VipLevelUpLayer::updateView() {
-    if (vipIcon_ != nullptr) {
-        vipIcon_->stopAllActions();
-        vipIcon_->runAction(stage::RepeatForever::create(
-            kx::Sequence::create()
-                ->then(stage::EaseBackOut::create(stage::ScaleTo::create(PulseSeconds, PulseLarge)))
-                ->then(stage::EaseBackIn::create(stage::ScaleTo::create(PulseSeconds, PulseSmall)))));
-    }
-    if (roundLight_ != nullptr) {
-        stage::Sprite* light = roundLight_;
-        light->stopAllActions();
-        light->runAction(stage::RepeatForever::create(kx::Sequence::create()
-                                                          ->then(stage::RotateBy::create(TurnSeconds, 360))
-                                                          ->then([light] { light->setRotation(0); })));
-    }
+    pulseBadge(vipIcon_);
+    turnLight(roundLight_);
     const int level = GameUtils::getVipInfo(kx::get<data::VipStars>()).level;
     badgeFrame_ = badgeFrameName(level);
     if (vipIcon_ != nullptr) {

@@ -46,6 +46,9 @@ public:
     static VipLevelUpLayer* create();
     // The frame of a level's badge: "vip0.png" to "vip10.png".
     static std::string badgeFrameName(int level);
+    // The badge's endless pulse and the light's endless turn, in place of any action they run.
+    static void pulseBadge(stage::Node* badge);
+    static void turnLight(stage::Node* light);
 
     VipLevelUpLayer* setIsLevelUp(bool levelUp);
 

@@ -16,13 +16,8 @@
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "engine/thirteen/PointMode.h"
 #include "libraries/kx-library/KXDataInfo.h"
-#include "libraries/kx-library/KXSequence.h"
 #include "platform/stage/ActionFloat.h"
-#include "platform/stage/Ease.h"
 #include "platform/stage/Initialized.h"
-#include "platform/stage/RepeatForever.h"
-#include "platform/stage/RotateBy.h"
-#include "platform/stage/ScaleTo.h"
 #include "platform/stage/gl/Sprite.h"
 #include "platform/stage/ui/Text.h"
 
@@ -33,27 +28,6 @@ namespace {
 constexpr const char* kSource = "Classes/interfaces/game-scene/nodes/EndingScoreLayer";
 // The third place keeps its stars; the last loses one.
 constexpr int kLastRank = 3;
-
-void pulse(stage::Node* badge) {
-    if (badge == nullptr) {
-        return;
-    }
-    badge->stopAllActions();
-    badge->runAction(stage::RepeatForever::create(
-        kx::Sequence::create()
-            ->then(stage::EaseBackOut::create(stage::ScaleTo::create(EndingScoreLayer::PulseSeconds, EndingScoreLayer::PulseLarge)))
-            ->then(stage::EaseBackIn::create(stage::ScaleTo::create(EndingScoreLayer::PulseSeconds, EndingScoreLayer::PulseSmall)))));
-}
-
-void turn(stage::Node* light) {
-    if (light == nullptr) {
-        return;
-    }
-    light->stopAllActions();
-    light->runAction(stage::RepeatForever::create(kx::Sequence::create()
-                                                      ->then(stage::RotateBy::create(EndingScoreLayer::TurnSeconds, 360))
-                                                      ->then([light] { light->setRotation(0); })));
-}
 
 void setShown(stage::Node* node, bool shown) {
     if (node != nullptr) {
@@ -123,10 +97,10 @@ void EndingScoreLayer::onEnter() {
 }
 
 void EndingScoreLayer::startLoops() {
-    pulse(vipIconCurrent_);
-    pulse(vipIconNext_);
-    turn(roundLightCurrent_);
-    turn(roundLightNext_);
+    VipLevelUpLayer::pulseBadge(vipIconCurrent_);
+    VipLevelUpLayer::pulseBadge(vipIconNext_);
+    VipLevelUpLayer::turnLight(roundLightCurrent_);
+    VipLevelUpLayer::turnLight(roundLightNext_);
 }
 
 void EndingScoreLayer::showLevels(int level) {

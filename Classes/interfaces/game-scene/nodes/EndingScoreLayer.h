@@ -35,10 +35,6 @@ public:
     static constexpr const char* FileName = "game-scene/nodes/EndingScoreLayer";
     static constexpr const char* ClassName = "EndingScoreLayer";
     static constexpr const char* ScreenName = "Ending score layer";
-    static constexpr float PulseSeconds = 2;
-    static constexpr float PulseLarge = 1.05f;
-    static constexpr float PulseSmall = 0.95f;
-    static constexpr float TurnSeconds = 2;
     static constexpr float CountSeconds = 0.5f;
     // Above this level there is no next level to show.
     static constexpr int LastLevelWithNext = 9;
