@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "Classes/interfaces/debug-scene/EditorDialog.h"
+#include "Classes/interfaces/debug-scene/PlayerInfo.h"
+#include "Classes/interfaces/game-scene/nodes/CardSprite.h"
+#include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
+#include "engine/thirteen/StateBuilder.h"
+#include "platform/stage/RefPtr.h"
+#include "platform/stage/ui/Button.h"
+#include "tests/Classes/common/BuiltResourcesFixture.h"
+
+namespace dravlon {
+namespace {
+
+using engine::core::CardCollection;
+using engine::thirteen::PointMode;
+using engine::thirteen::State;
+
+class EditorDialogTest : public BuiltResourcesFixture {
+protected:
+    static State freshDeal() { return engine::thirteen::StateBuilder(PointMode::Score).build(3); }
+
+    void press(const stage::Node* button) {
+        ASSERT_NE(button, nullptr);
+        kit.tap(button->getParent()->convertToWorldSpace(button->getPosition()));
+        kit.step(1);
+    }
+
+    static void select(CardSpriteCollection* row, unsigned count) {
+        for (unsigned i = 0; i < count; ++i) {
+            row->setCardSelected(row->getCardSprites()[i], true);
+        }
+    }
+};
+
+TEST_F(EditorDialogTest, AFreshDealShowsFourFullHandsAndAnEmptyPool) {
+    stage::RefPtr<EditorDialog> editor = EditorDialog::openNode();
+    ASSERT_NE(editor.get(), nullptr);
+    EXPECT_EQ(assertionLines("Classes/interfaces/debug-scene"), 0u);
+    editor->setState(freshDeal());
+    for (unsigned seat = 0; seat < State::PlayerCount; ++seat) {
+        SCOPED_TRACE(seat);
+        ASSERT_NE(editor->getPlayerInfo(seat), nullptr);
+        EXPECT_EQ(editor->getPlayerInfo(seat)->getCollection().size(), 13u);
+        EXPECT_TRUE(editor->getPlayerInfo(seat)->isVisible());
+    }
+    ASSERT_NE(editor->getFreeCollection(), nullptr);
+    EXPECT_EQ(editor->getFreeCollection()->getCollection().size(), 0u);
+}
+
+TEST_F(EditorDialogTest, AddingMovesTheSelectedCardsOfEveryHandAndThePool) {
+    stage::RefPtr<EditorDialog> editor = EditorDialog::openNode();
+    ASSERT_NE(editor.get(), nullptr);
+    State deal = freshDeal();
+    CardCollection third = deal.getCollection(3);
+    const CardCollection pooled(third.getMask() & (~third.getMask() + 1));
+    deal.setCollection(3, CardCollection(third.getMask() & ~pooled.getMask()));
+    editor->show(kx::dialog::Dialog::TopLevel);
+    kit.step(2);
+    editor->setState(deal);
+    ASSERT_EQ(editor->getFreeCollection()->getCollection(), pooled);
+
+    select(editor->getPlayerInfo(1)->getCardSpriteCollection(), 2);
+    select(editor->getFreeCollection(), 1);
+    const CardCollection moved(editor->getPlayerInfo(1)->getSelectedCollection().getMask() | pooled.getMask());
+    press(editor->getPlayerInfo(2)->getAddButton());
+    EXPECT_EQ(editor->getPlayerInfo(1)->getCollection().size(), 11u);
+    EXPECT_EQ(editor->getPlayerInfo(2)->getCollection().size(), 16u);
+    EXPECT_EQ(editor->getFreeCollection()->getCollection().size(), 0u);
+    EXPECT_EQ(editor->getState().getCollection(2).getMask() & moved.getMask(), moved.getMask());
+    EXPECT_EQ(editor->getState().getCollection(1).size(), 11u);
+
+    select(editor->getPlayerInfo(2)->getCardSpriteCollection(), 3);
+    press(editor->getPlayerInfo(2)->getRemoveButton());
+    EXPECT_EQ(editor->getPlayerInfo(2)->getCollection().size(), 13u);
+    EXPECT_EQ(editor->getFreeCollection()->getCollection().size(), 3u);
+    EXPECT_EQ(editor->getState().getCollection(2).size(), 13u);
+}
+
+} // namespace
+} // namespace dravlon
