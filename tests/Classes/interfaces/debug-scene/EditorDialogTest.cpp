@@ -5,6 +5,7 @@
 #include "Classes/interfaces/game-scene/nodes/CardSprite.h"
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
 #include "engine/thirteen/StateBuilder.h"
+#include "engine/thirteen/command/Play.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/ui/Button.h"
 #include "tests/Classes/common/BuiltResourcesFixture.h"
@@ -75,6 +76,47 @@ TEST_F(EditorDialogTest, AddingMovesTheSelectedCardsOfEveryHandAndThePool) {
     EXPECT_EQ(editor->getPlayerInfo(2)->getCollection().size(), 13u);
     EXPECT_EQ(editor->getFreeCollection()->getCollection().size(), 3u);
     EXPECT_EQ(editor->getState().getCollection(2).size(), 13u);
+}
+
+TEST_F(EditorDialogTest, AFinishedSeatIsHiddenAndItsCardsCannotBeSelected) {
+    engine::thirteen::Hands hands = freshDeal().getCollections();
+    const CardCollection last(hands[0].getMask() & (~hands[0].getMask() + 1));
+    const CardCollection rest(hands[0].getMask() & ~last.getMask());
+    hands[0] = last;
+    hands[1] = CardCollection(hands[1].getMask() | rest.getMask());
+    const State dealt(PointMode::Score, hands, 0, CardCollection());
+    engine::core::StateEventVector events;
+    const State finished = engine::thirteen::command::Play(last).process(&dealt, events);
+    ASSERT_TRUE(finished.getPlayerState(0).isFinished());
+
+    stage::RefPtr<EditorDialog> editor = EditorDialog::openNode();
+    ASSERT_NE(editor.get(), nullptr);
+    editor->show(kx::dialog::Dialog::TopLevel);
+    kit.step(2);
+    editor->setState(dealt);
+    // Seat 2 keeps its thirteen cards but is frozen (finished) once seat 0 goes out first.
+    ASSERT_TRUE(finished.getPlayerState(2).isFinished());
+    CardSpriteCollection* row = editor->getPlayerInfo(2)->getCardSpriteCollection();
+    const CardSprite* card = row->getCardSprites()[0];
+    const stage::Vec2 spot = card->getParent()->convertToWorldSpace(card->getPosition());
+    kit.tap(spot);
+    kit.step(1);
+    EXPECT_EQ(editor->getPlayerInfo(2)->getSelectedCollection().size(), 1u) << "a seat in play can be selected";
+    kit.tap(spot);
+    kit.step(1);
+    ASSERT_EQ(editor->getPlayerInfo(2)->getSelectedCollection().size(), 0u);
+
+    editor->setState(finished);
+    EXPECT_FALSE(editor->getPlayerInfo(0)->isVisible());
+    EXPECT_FALSE(editor->getPlayerInfo(2)->isVisible());
+    ASSERT_EQ(editor->getPlayerInfo(2)->getCollection().size(), 13u);
+    kit.tap(spot);
+    kit.step(1);
+    EXPECT_EQ(editor->getPlayerInfo(2)->getSelectedCollection().size(), 0u) << "a hidden hand takes no selection";
+    // A first place before anyone else played freezes the others: they count as finished too.
+    for (unsigned seat = 1; seat < State::PlayerCount; ++seat) {
+        EXPECT_EQ(editor->getPlayerInfo(seat)->isVisible(), !finished.getPlayerState(seat).isFinished());
+    }
 }
 
 } // namespace
