@@ -9,7 +9,10 @@
 #include "Classes/interfaces/debug-scene/PlayerInfo.h"
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
 #include "Classes/interfaces/settings-scene/SettingsDialog.h"
+#include "engine/thirteen/ThirteenController.h"
+#include "engine/thirteen/command/AssignCollection.h"
 #include "platform/stage/Initialized.h"
+#include "platform/stage/Log.h"
 
 namespace dravlon {
 
@@ -67,6 +70,29 @@ void EditorDialog::updateState() {
             state_.setCollection(seat, playerInfos_[seat]->getCollection());
         }
     }
+}
+
+bool EditorDialog::handTo(engine::thirteen::ThirteenController& controller) const {
+    const State* current = controller.getCurrentState();
+    bool seatLeftEmpty = false;
+    engine::thirteen::command::AssignCollection assign;
+    for (unsigned seat = 0; seat < State::PlayerCount; ++seat) {
+        const CardCollection hand = state_.getCollection(seat);
+        assign.setCollection(seat, hand);
+        if (current != nullptr && !current->getPlayerState(seat).isFinished() && hand.size() == 0) {
+            seatLeftEmpty = true;
+        }
+    }
+    assign.setFirstMatch(false).setFirstPlayerIndex(0);
+    if (current == nullptr || seatLeftEmpty || !controller.canProcessCommand(assign)) {
+        stage::Log::write(stage::Log::Warn, kSource,
+                          "edited hands refused (a card twice or outside the deck, a hand above 13 cards, or a seat "
+                          "in play without cards); the table keeps its deal");
+        return false;
+    }
+    controller.assignCollections(state_.getCollections());
+    controller.refresh();
+    return true;
 }
 
 void EditorDialog::addSelectedTo(unsigned seat) {

@@ -10,6 +10,10 @@
 #include "platform/designer/NodeLoaderListener.h"
 #include "platform/designer/SelectorResolver.h"
 
+namespace engine::thirteen {
+class ThirteenController;
+}
+
 namespace dravlon {
 
 class CardSpriteCollection;
@@ -41,6 +45,10 @@ public:
     // The hands on screen into the working state.
     void updateState();
     bool verify() const { return true; }
+    // Gives the working state's hands to the controller, which goes on from them. Hands that make
+    // no deal (a card twice or outside the deck, more than 13 in a hand, a seat still in play left
+    // with none) are refused with a log line, and the table keeps its deal.
+    bool handTo(engine::thirteen::ThirteenController& controller) const;
 
     void onBackButtonPressed() override;
 

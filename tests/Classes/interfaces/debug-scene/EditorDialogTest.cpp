@@ -5,6 +5,7 @@
 #include "Classes/interfaces/game-scene/nodes/CardSprite.h"
 #include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
 #include "engine/thirteen/StateBuilder.h"
+#include "engine/thirteen/ThirteenController.h"
 #include "engine/thirteen/command/Play.h"
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/ui/Button.h"
@@ -76,6 +77,45 @@ TEST_F(EditorDialogTest, AddingMovesTheSelectedCardsOfEveryHandAndThePool) {
     EXPECT_EQ(editor->getPlayerInfo(2)->getCollection().size(), 13u);
     EXPECT_EQ(editor->getFreeCollection()->getCollection().size(), 3u);
     EXPECT_EQ(editor->getState().getCollection(2).size(), 13u);
+}
+
+TEST_F(EditorDialogTest, TheControllerTakesSoundHandsAndRefusesDamagedOnes) {
+    const engine::thirteen::Hands dealt = freshDeal().getCollections();
+    struct Case {
+        const char* what;
+        int from, to;
+        unsigned cards;
+        bool taken;
+    };
+    // Cards moved from one seat (or the pool, -1) to another (or the pool).
+    const Case cases[] = {{"two cards from seat 1 to the pool", 1, -1, 2, true},
+                          {"a hand of 14", 1, 0, 1, false},
+                          {"a seat in play left with none", 3, -1, 13, false},
+                          {"three cards to the pool", 2, -1, 3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::thirteen::ThirteenController controller(PointMode::Score);
+        controller.demoGame(dealt);
+        stage::RefPtr<EditorDialog> editor = EditorDialog::openNode();
+        ASSERT_NE(editor.get(), nullptr);
+        editor->show(kx::dialog::Dialog::TopLevel);
+        kit.step(2);
+        editor->setState(*controller.getCurrentState());
+        CardSpriteCollection* source = editor->getPlayerInfo(static_cast<unsigned>(c.from))->getCardSpriteCollection();
+        select(source, c.cards);
+        const unsigned before = kit.logLines().size();
+        if (c.to >= 0) {
+            press(editor->getPlayerInfo(static_cast<unsigned>(c.to))->getAddButton());
+        } else {
+            press(editor->getPlayerInfo(static_cast<unsigned>(c.from))->getRemoveButton());
+        }
+        const engine::thirteen::Hands edited = editor->getState().getCollections();
+        EXPECT_NE(edited, dealt);
+        EXPECT_EQ(editor->handTo(controller), c.taken);
+        EXPECT_EQ(controller.getCurrentState()->getCollections(), c.taken ? edited : dealt);
+        EXPECT_EQ(kit.logLines().size() - before, c.taken ? 0u : 1u);
+        kx::dialog::DialogManager::destroyInstance();
+    }
 }
 
 TEST_F(EditorDialogTest, AFinishedSeatIsHiddenAndItsCardsCannotBeSelected) {
