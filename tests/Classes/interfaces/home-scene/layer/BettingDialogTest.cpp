@@ -152,10 +152,11 @@ TEST_F(BettingDialogTest, ATableStoresItsIndexAndOpensOneNewCasinoMatchHoweverOf
     EXPECT_EQ(played.size(), 2u);
     auto* transition = dynamic_cast<stage::TransitionScene*>(fading);
     ASSERT_NE(transition, nullptr);
+    stage::Scene* next = transition->getInScene();
     kit.stepSeconds(1);
-    EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), transition->getInScene());
+    EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), next);
     // The table itself, once it can read its layout.
-    if (GameScene* table = childOfType<GameScene>(transition->getInScene())) {
+    if (GameScene* table = childOfType<GameScene>(next)) {
         EXPECT_TRUE(table->isNewGame());
         EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Casino);
     }
