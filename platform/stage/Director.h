@@ -36,6 +36,8 @@ class Director {
   // scene exits and is cleaned up. Pass a transition scene to fade.
   void replaceScene(Scene* scene);
   Scene* getRunningScene() const { return runningScene_; }
+  // The scene asked for by runWithScene or replaceScene that the next frame brings in, if any.
+  Scene* getNextScene() const { return nextScene_; }
   // The end happens at the end of the current frame; the host then stops its loop.
   void end();
   bool isEnded() const { return ended_; }

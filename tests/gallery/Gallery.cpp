@@ -116,8 +116,11 @@ void Gallery::shoot(const std::string& screen, const std::string& state, const O
         for (const std::string& line : reportedLines()) {
             ADD_FAILURE() << name << ": " << line;
         }
-        std::filesystem::create_directories(folder(each.code));
         ASSERT_NE(offscreen().frame(), nullptr);
+        if (!savesPictures) {
+            continue;
+        }
+        std::filesystem::create_directories(folder(each.code));
         EXPECT_TRUE(offscreen().frame()->saveToFile(folder(each.code) + "/" + name + ".png")) << name;
     }
     LanguageSwitcher::getInstance()->changeLanguage(Language::Vietnamese);

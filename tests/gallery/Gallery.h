@@ -68,6 +68,8 @@ protected:
     // The folder that the pictures of `language` ("vi", "en") go to.
     static std::string folder(const std::string& language);
 
+    // False for the gallery's own checks, whose screens are not the game's.
+    bool savesPictures = true;
     // The clock that the screens with a countdown read.
     long long now = 1'700'000'000;
     MemoryStore store;

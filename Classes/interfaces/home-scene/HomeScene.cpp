@@ -15,6 +15,13 @@
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/SelectorBinding.h"
 #include "Classes/common/WaitingDialog.h"
+#include "Classes/common/TutorialDialog.h"
+#include "Classes/common/VipInfoDialog.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
+#include "Classes/interfaces/home-scene/layer/ChooseScoreDialog.h"
+#include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
+#include "Classes/interfaces/settings-scene/SettingsDialog.h"
+#include "Classes/interfaces/shop-scene/ShopDialog.h"
 #include "Classes/components/DataId.h"
 #include "Classes/components/Preferences.h"
 #include "Classes/components/StoredData.h"
@@ -80,10 +87,15 @@ long long userMoney() {
     return kx::get<data::Money>(kUserSeat);
 }
 
-void showMessage(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    if (InfoDialog* dialog = InfoDialog::openNode()) {
-        dialog->setContent(key, arguments)->addButton("info_dialog_ok", nullptr)->show(kx::dialog::Dialog::TopLevel);
+// Shows a dialog at the top level, when it could be read.
+void showOnTop(kx::dialog::Dialog* dialog) {
+    if (dialog != nullptr) {
+        dialog->show(kx::dialog::Dialog::TopLevel);
     }
+}
+
+void showMessage(const std::string& key, const std::vector<std::string>& arguments = {}) {
+    InfoDialog::showMessage(key, arguments, {{"info_dialog_ok", nullptr}});
 }
 
 } // namespace
@@ -221,11 +233,7 @@ void HomeScene::onEnterTransitionDidFinish() {
     SceneBase::onEnterTransitionDidFinish();
     if (!firstHomeEntryDone) {
         firstHomeEntryDone = true;
-        runSoon(this, [] {
-            if (DailyRewardDialog* dialog = DailyRewardDialog::openNode()) {
-                dialog->show(kx::dialog::Dialog::TopLevel);
-            }
-        });
+        runSoon(this, [] { showOnTop(DailyRewardDialog::openNode()); });
     } else {
         runSoon(this, [] { DailyRewardManager::getInstance().tryShow(); });
     }
@@ -342,12 +350,8 @@ void HomeScene::onPlayScoreButtonPressed() {
     kx::set<data::DemoGame>(false);
     playChoiceDone_ = false;
     if (Preferences::getInstance()->hasSavedGame(engine::thirteen::PointMode::Score)) {
-        if (InfoDialog* ask = InfoDialog::openNode()) {
-            ask->setContent("info_dialog_ask_for_resume")
-                ->addButton("info_dialog_yes", [this] { startScoreGame(true); })
-                ->addButton("info_dialog_no", [this] { startScoreGame(false); })
-                ->show(kx::dialog::Dialog::TopLevel);
-        }
+        InfoDialog::showMessage("info_dialog_ask_for_resume", {{"info_dialog_yes", [this] { startScoreGame(true); }},
+                                                               {"info_dialog_no", [this] { startScoreGame(false); }}});
         return;
     }
     startScoreGame(false);
@@ -367,8 +371,21 @@ void HomeScene::startScoreGame(bool resume) {
     if (kx::dialog::Dialog* top = kx::dialog::DialogManager::getInstance()->getTopDialog()) {
         top->hide();
     }
-    // The score goals are chosen at the table's first deal until their dialog exists.
-    GameScene::openScene(true, engine::thirteen::PointMode::Score);
+    showPlayDialog(ChooseScoreDialog::openNode());
+}
+
+void HomeScene::showPlayDialog(kx::dialog::Dialog* dialog) {
+    if (dialog == nullptr) {
+        playChoiceDone_ = false;
+        return;
+    }
+    // Closed without opening the table, the choice may be made again.
+    dialog->addDialogDidHideCallback([this](kx::dialog::Dialog*) {
+        if (stage::Director::getInstance()->getNextScene() == nullptr) {
+            playChoiceDone_ = false;
+        }
+    });
+    dialog->show(kx::dialog::Dialog::TopLevel);
 }
 
 void HomeScene::onPlayCasinoButtonPressed() {
@@ -379,9 +396,7 @@ void HomeScene::onPlayCasinoButtonPressed() {
         openCasinoChoice();
         return;
     }
-    const auto stakes = getBettingMoneys();
-    const std::size_t level = std::min<std::size_t>(kx::get<data::BettingLevel>(), stakes.size() - 1);
-    const long long loss = 4 * stakes[level];
+    const long long loss = 4 * getChosenStake();
     InfoDialog* ask = InfoDialog::openNode();
     if (ask == nullptr) {
         return;
@@ -408,15 +423,10 @@ void HomeScene::onPlayCasinoButtonPressed() {
 }
 
 void HomeScene::openCasinoChoice() {
-    // Until the stakes and the out-of-chips offer exist, the table opens at the last stake when
-    // the chips cover the first one.
     if (userMoney() < getBettingMoneys().front()) {
-        showMessage("home_scene_not_enough_chips");
-        return;
-    }
-    if (!playChoiceDone_) {
-        playChoiceDone_ = true;
-        GameScene::openScene(true, engine::thirteen::PointMode::Casino);
+        showOnTop(MoneyDialog::openNode());
+    } else {
+        showOnTop(BettingDialog::openNode(false));
     }
 }
 
@@ -453,24 +463,25 @@ void HomeScene::rewardFreeChips(bool watched) {
 void HomeScene::onDailyRewardButtonPressed() {
     DialogHelpers::playClickSound();
     trackPress("Daily Reward");
-    if (DailyRewardDialog* dialog = DailyRewardDialog::openNode()) {
-        dialog->show(kx::dialog::Dialog::TopLevel);
-    }
+    showOnTop(DailyRewardDialog::openNode());
 }
 
 void HomeScene::onSettingButtonPressed() {
     DialogHelpers::playClickSound();
     trackPress("Settings button");
+    showOnTop(SettingsDialog::openNode());
 }
 
 void HomeScene::onButtonShopPressed() {
     DialogHelpers::playClickSound();
     trackPress("Shop button");
+    showOnTop(ShopDialog::openNode());
 }
 
 void HomeScene::onButtonChipPressed() {
     DialogHelpers::playClickSound();
     trackPress("More chips button");
+    showOnTop(ShopDialog::openNode());
 }
 
 void HomeScene::onRateButtonPressed() {
@@ -509,6 +520,7 @@ void HomeScene::onButtonLeaderboardPressed() {
 
 void HomeScene::onTutorialButtonPressed() {
     DialogHelpers::playClickSound();
+    showOnTop(TutorialDialog::openNode());
 }
 
 void HomeScene::onButtonMenuPressed() {
@@ -519,6 +531,9 @@ void HomeScene::onButtonMenuPressed() {
 void HomeScene::onVipButtonPressed() {
     DialogHelpers::playClickSound();
     trackPress("View Vip Info");
+    if (VipInfoDialog* dialog = VipInfoDialog::openNode()) {
+        dialog->showWithEmptyClose();
+    }
 }
 
 void HomeScene::onPromotionButtonPressed() {
@@ -544,9 +559,7 @@ void HomeScene::onPromotionButtonPressed() {
 
 void HomeScene::onBackButtonPressed() {
     DialogHelpers::playClickSound();
-    if (ExitDialog* dialog = ExitDialog::openNode()) {
-        dialog->show(kx::dialog::Dialog::TopLevel);
-    }
+    showOnTop(ExitDialog::openNode());
 }
 
 bool HomeScene::onAssignMember(stage::Ref* target, const std::string& memberName, stage::Node* node) {

@@ -24,7 +24,10 @@ class Text;
 
 namespace kx {
 class DataHandler;
+namespace dialog {
+class Dialog;
 }
+} // namespace kx
 
 namespace dravlon {
 
@@ -107,6 +110,7 @@ private:
     void openLinkSoon(const std::string& url);
     void startScoreGame(bool resume);
     void openCasinoChoice();
+    void showPlayDialog(kx::dialog::Dialog* dialog);
     void rewardFreeChips(bool watched);
     void trackPress(const std::string& action) const;
 

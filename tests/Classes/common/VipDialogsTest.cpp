@@ -18,8 +18,7 @@
 #include "platform/stage/gl/SpriteFrameCache.h"
 #include "platform/stage/ui/ScrollView.h"
 #include "platform/stage/ui/Text.h"
-#include "tests/Classes/common/BuiltResourcesFixture.h"
-#include "tests/Classes/interfaces/home-scene/SavedDataFixture.h"
+#include "tests/Classes/common/SavedDataFixture.h"
 #include "tests/Classes/common/DialogPictures.h"
 #include "tests/Classes/common/RecordingAnalytics.h"
 

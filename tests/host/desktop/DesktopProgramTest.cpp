@@ -13,7 +13,7 @@
 #include "tests/support/LoopbackServer.h"
 
 // The desktop program itself, headless, driven by input scripts as a person would replay a
-// session: it starts, shows the launch picture, reaches the home scene and opens the table.
+// session: it starts, shows the launch picture, reaches the home scene and opens the stakes.
 namespace host {
 namespace {
 
@@ -71,17 +71,17 @@ class DesktopProgramTest : public ::testing::Test {
 };
 
 // The first entry's daily reward is closed at its close button; then the casino play opens the
-// table, whose back key leads home.
+// stakes.
 std::string session(const std::string& language) {
     const std::string prefix = shots().string() + "/" + language + "-";
     return "wait 1\nscreenshot " + prefix + "launch.png\nwait 2.5\nscreenshot " + prefix +
            "home-daily-reward.png\nwait 0.1\ntap 373 244\nwait 0.5\nscreenshot " + prefix +
-           "home.png\nwait 0.1\ntap 240 160\nwait 1.5\nscreenshot " + prefix + "table.png\nwait 0.1\nquit\n";
+           "home.png\nwait 0.1\ntap 240 160\nwait 1.5\nscreenshot " + prefix + "stakes.png\nwait 0.1\nquit\n";
 }
 
-TEST_F(DesktopProgramTest, StartsShowsTheLaunchPictureReachesHomeAndOpensTheTableInBothLanguages) {
+TEST_F(DesktopProgramTest, StartsShowsTheLaunchPictureReachesHomeAndOpensTheStakesInBothLanguages) {
     ASSERT_EQ(run(session("vi")), 0) << readFile(data / "output.txt");
-    for (const char* shot : {"vi-launch.png", "vi-home-daily-reward.png", "vi-home.png", "vi-table.png"}) {
+    for (const char* shot : {"vi-launch.png", "vi-home-daily-reward.png", "vi-home.png", "vi-stakes.png"}) {
         EXPECT_TRUE(isPicture(shots() / shot)) << shot;
     }
     EXPECT_EQ(shown("Home scene"), 1u);
@@ -92,7 +92,7 @@ TEST_F(DesktopProgramTest, StartsShowsTheLaunchPictureReachesHomeAndOpensTheTabl
     // The second run, in English.
     std::ofstream(data / "tarvik-game-data.json") << "{\"14\":\"1\"}";
     ASSERT_EQ(run(session("en")), 0) << readFile(data / "output.txt");
-    for (const char* shot : {"en-launch.png", "en-home.png", "en-table.png"}) {
+    for (const char* shot : {"en-launch.png", "en-home.png", "en-stakes.png"}) {
         EXPECT_TRUE(isPicture(shots() / shot)) << shot;
     }
 }

@@ -119,10 +119,7 @@ void MoneyDialog::onWatchAdsButtonPressed() {
     if (ads->hasRewardedVideo()) {
         startAd(true);
     } else if (!ads->hasInterstitialAd()) {
-        InfoDialog::openNode()
-            ->setContent("info_dialog_no_ads")
-            ->addButton("info_dialog_ok", nullptr)
-            ->show(kx::dialog::Dialog::TopLevel);
+        InfoDialog::showMessage("info_dialog_no_ads", {{"info_dialog_ok", nullptr}});
     } else {
         startAd(false);
     }
@@ -169,10 +166,8 @@ void MoneyDialog::finishAd(bool watched) {
 
 void MoneyDialog::grantAdChips() {
     raiseChipsTo(AdChips);
-    InfoDialog::openNode()
-        ->setContent("received_money_with_amount", {std::to_string(AdChips)})
-        ->addButton("info_dialog_ok", nullptr)
-        ->show(getDialogLevel());
+    InfoDialog::showMessage("received_money_with_amount", {std::to_string(AdChips)}, {{"info_dialog_ok", nullptr}},
+                            getDialogLevel());
 }
 
 void MoneyDialog::onBackButtonPressed() {

@@ -10,7 +10,9 @@
 #include "Classes/components/StoredData.h"
 #include "Classes/helpers/Money.h"
 #include "Classes/interfaces/home-scene/VerifyReaction.h"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.h"
+#include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
 #include "Classes/services/ServiceLocator.h"
 #include "libraries/kx-library/KXDataInfo.h"
 #include "libraries/kx-library/KXDialogManager.h"
@@ -22,7 +24,7 @@
 #include "platform/stage/gl/SpriteFrameCache.h"
 #include "platform/stage/ui/Button.h"
 #include "platform/stage/ui/Text.h"
-#include "tests/Classes/interfaces/home-scene/SavedDataFixture.h"
+#include "tests/Classes/common/SavedDataFixture.h"
 
 namespace dravlon {
 namespace {
@@ -106,6 +108,17 @@ TEST_F(HomeSceneTest, AbandoningASavedCasinoGameCostsFourStakesButNeverBelowZero
     ask->onButtonPressed(0);
     EXPECT_EQ(money(), 0);
     EXPECT_FALSE(kx::get<data::CasinoGameInProgress>());
+}
+
+TEST_F(HomeSceneTest, ACasinoPressOpensTheStakesWithTheFirstStakeAndTheOfferBelowIt) {
+    enter();
+    for (const auto& [chips, stakes] : {std::pair{999LL, false}, std::pair{1000LL, true}}) {
+        kx::dialog::DialogManager::destroyInstance();
+        kx::set<data::Money>(chips, 0u);
+        home->onPlayCasinoButtonPressed();
+        EXPECT_EQ(dynamic_cast<BettingDialog*>(top()) != nullptr, stakes) << chips;
+        EXPECT_EQ(dynamic_cast<MoneyDialog*>(top()) != nullptr, !stakes) << chips;
+    }
 }
 
 TEST_F(HomeSceneTest, FreeChipsWithoutAnyAdSayThereIsNone) {

@@ -17,7 +17,7 @@
 #include "platform/stage/Director.h"
 #include "platform/stage/EventDispatcher.h"
 #include "platform/stage/FileUtils.h"
-#include "tests/Classes/interfaces/home-scene/SavedDataFixture.h"
+#include "tests/Classes/common/SavedDataFixture.h"
 #include "tests/support/LoopbackServer.h"
 
 namespace dravlon {

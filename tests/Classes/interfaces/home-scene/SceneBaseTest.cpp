@@ -10,7 +10,7 @@
 #include "libraries/kx-library/KXDialogManager.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/Scene.h"
-#include "tests/Classes/interfaces/home-scene/SavedDataFixture.h"
+#include "tests/Classes/common/SavedDataFixture.h"
 
 namespace dravlon {
 namespace {

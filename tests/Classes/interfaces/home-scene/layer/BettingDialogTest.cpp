@@ -150,13 +150,13 @@ TEST_F(BettingDialogTest, ATableStoresItsIndexAndOpensOneNewCasinoMatchHoweverOf
     EXPECT_EQ(store.stored(data::BettingLevel::dataId), "11");
     EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fading);
     EXPECT_EQ(played.size(), 2u);
-    auto* transition = dynamic_cast<stage::TransitionScene*>(fading);
-    ASSERT_NE(transition, nullptr);
-    stage::Scene* next = transition->getInScene();
+    // Held: the director releases the transition once it has finished.
+    const stage::RefPtr<stage::TransitionScene> transition(dynamic_cast<stage::TransitionScene*>(fading));
+    ASSERT_TRUE(transition);
     kit.stepSeconds(1);
-    EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), next);
+    EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), transition->getInScene());
     // The table itself, once it can read its layout.
-    if (GameScene* table = childOfType<GameScene>(next)) {
+    if (GameScene* table = childOfType<GameScene>(transition->getInScene())) {
         EXPECT_TRUE(table->isNewGame());
         EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Casino);
     }

@@ -92,17 +92,18 @@ TEST_F(ChooseScoreDialogTest, EachGoalStoresItsNumberAndOpensOneNewScoreMatchWit
         kit.step(3);
         EXPECT_EQ(store.stored(data::GoalChoice::dataId), std::to_string(goal));
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fading);
-        auto* transition = dynamic_cast<stage::TransitionScene*>(fading);
-        ASSERT_NE(transition, nullptr);
-        stage::Scene* next = transition->getInScene();
+        // Held: the director releases the transition once it has finished.
+        const stage::RefPtr<stage::TransitionScene> transition(dynamic_cast<stage::TransitionScene*>(fading));
+        ASSERT_TRUE(transition);
         kit.stepSeconds(1);
-        EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), next);
+        EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), transition->getInScene());
         // The table itself, once it can read its layout.
-        if (GameScene* table = childOfType<GameScene>(next)) {
+        if (GameScene* table = childOfType<GameScene>(transition->getInScene())) {
             EXPECT_TRUE(table->isNewGame());
             EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Score);
         }
-        EXPECT_THAT(played, IsEmpty());
+        // The table deals with its own sounds; no click was played.
+        EXPECT_THAT(played, ::testing::Not(::testing::Contains(SoundEffect::ButtonClick)));
     }
 }
 
