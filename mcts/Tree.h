@@ -38,21 +38,32 @@ public:
     // The move of the root's best child; the default move when the root has
     // no child, so that a state without moves never fails.
     Action computeAction(Node<State>& root, const Logger& log = {}) {
+        return computeActionUntil(root, Clock::time_point::max(), log);
+    }
+
+    // The same, also stopping at the first check after `deadline`: the
+    // builder's schedule, which keeps a task's set-up and tear-down of its
+    // trees inside its budget.
+    Action computeActionUntil(Node<State>& root, Clock::time_point deadline, const Logger& log = {}) {
         const auto start = Clock::now();
+        const auto end = start + std::chrono::milliseconds(timeLimit_) < deadline
+                             ? start + std::chrono::milliseconds(timeLimit_)
+                             : deadline;
         unsigned iterations = 0;
         while (iterations < iterationLimit_) {
             for (unsigned i = 0; i < IterationsPerCheck; ++i) {
                 fourSteps(root);
             }
             iterations += IterationsPerCheck;
-            if (isCancelled() || elapsedSince(start) > timeLimit_) {
+            if (isCancelled() || Clock::now() > end) {
                 break;
             }
         }
         iterations_ = iterations;
         if (log) {
-            log("tree: " + std::to_string(iterations) + " iterations, " + std::to_string(elapsedSince(start)) +
-                " ms");
+            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+            log("tree: " + std::to_string(iterations) + " iterations, " + std::to_string(micros / 1000) + "." +
+                std::to_string(micros % 1000 / 100) + " ms");
         }
         const Node<State>* best = finalSelection_.select(root);
         return best == nullptr ? Action() : best->getAction();
@@ -89,10 +100,6 @@ public:
 
 private:
     bool isCancelled() const { return cancelled_ != nullptr && cancelled_->load(std::memory_order_relaxed); }
-
-    static std::int64_t elapsedSince(Clock::time_point start) {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    }
 
     unsigned iterationLimit_;
     std::int64_t timeLimit_;

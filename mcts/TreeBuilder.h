@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -44,11 +45,14 @@ public:
     // every tree at its next limit check and every task before its next tree.
     Action computeActions(const State& state, const Logger& log = {},
                           const std::atomic<bool>* cancelled = nullptr) const {
+        const auto start = Tree<State>::Clock::now();
         const auto launch = settings_.taskCount == 1 ? std::launch::deferred : std::launch::async;
         std::vector<std::future<std::vector<Action>>> tasks;
         tasks.reserve(settings_.taskCount);
         for (unsigned task = 0; task < settings_.taskCount; ++task) {
-            tasks.push_back(std::async(launch, [this, &state, &log, cancelled] { return runTask(state, log, cancelled); }));
+            tasks.push_back(std::async(launch, [this, &state, &log, cancelled, start] {
+                return runTask(state, log, cancelled, start);
+            }));
         }
         // Every task is waited for before any failure leaves this function:
         // the tasks read the caller's state.
@@ -80,18 +84,33 @@ private:
         return settings;
     }
 
-    std::vector<Action> runTask(const State& state, const Logger& log, const std::atomic<bool>* cancelled) const {
-        const std::int64_t timePerTree =
-            std::max<std::int64_t>(settings_.duration / static_cast<std::int64_t>(settings_.treeCount), 1);
+    // The trees of a task share the budget from the start of the search on
+    // one schedule: tree t ends by start + (t + 1) x duration / tree count, so that the time a tree takes
+    // to set up its root and to be torn down comes out of the budget rather
+    // than on top of it. The last tree also leaves room for its own tear-down,
+    // as long as the one before it took.
+    std::vector<Action> runTask(const State& state, const Logger& log, const std::atomic<bool>* cancelled,
+                                typename Tree<State>::Clock::time_point start) const {
+        using Clock = typename Tree<State>::Clock;
+        const auto budget = std::chrono::duration_cast<typename Clock::duration>(
+            std::chrono::milliseconds(settings_.duration));
+        typename Clock::duration tearDown{};
         std::vector<Action> answers;
+        answers.reserve(settings_.treeCount);
         for (unsigned tree = 0; tree < settings_.treeCount; ++tree) {
             if (tree > 0 && cancelled != nullptr && cancelled->load(std::memory_order_relaxed)) {
                 break;
             }
+            const bool last = tree + 1 == settings_.treeCount;
+            const auto deadline =
+                start + budget * (tree + 1) / settings_.treeCount - (last ? tearDown : Clock::duration::zero());
             std::unique_ptr<Node<State>> root = creator_->createNode(state);
-            Tree<State> search(settings_.iterationCount, timePerTree, *selection_, *backpropagation_, *finalSelection_,
-                               cancelled);
-            answers.push_back(search.computeAction(*root, log));
+            Tree<State> search(settings_.iterationCount, settings_.duration, *selection_, *backpropagation_,
+                               *finalSelection_, cancelled);
+            answers.push_back(search.computeActionUntil(*root, deadline, log));
+            const auto tearDownStart = Clock::now();
+            root.reset();
+            tearDown = Clock::now() - tearDownStart;
         }
         return answers;
     }

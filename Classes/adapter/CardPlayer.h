@@ -43,10 +43,6 @@ public:
 
     // Clears every listener the seat added.
     void unregisterEvents() override;
-    // Called by the game driver right after it unregistered a view whose seat the user's view
-    // takes: a computer view adds back the one listener through which it still follows its seat
-    // finishing. Others add nothing.
-    virtual void registerFinishingEvent() {}
     bool isRegistered() const override { return registered_; }
 
     // Where the dealt cards fly to, in world space.

@@ -21,6 +21,27 @@ void DialogHelpers::dimAndCentre(kx::dialog::Dialog* dialog) {
     dialog->setPosition(window.width / 2, window.height / 2);
 }
 
+void DialogHelpers::placeDimLayerBehind(stage::Node* panel, stage::RefPtr<stage::LayerColor>& layer) {
+    stage::Node* parent = panel->getParent();
+    if (layer && layer->getParent() != parent) {
+        layer->removeFromParent();
+        layer.reset();
+    }
+    if (parent != nullptr && !layer) {
+        const stage::Size window = stage::Director::getInstance()->getWinSize();
+        layer = stage::LayerColor::create({0, 0, 0, DimOpacity}, window.width, window.height);
+        layer->setPosition(parent->convertToNodeSpace(stage::Vec2(0, 0)));
+        parent->addChild(layer.get(), panel->getLocalZOrder() - 1);
+    }
+}
+
+void DialogHelpers::dropDimLayerOnExit(stage::Node* panel, stage::RefPtr<stage::LayerColor>& layer) {
+    if (layer && panel->getParent() != nullptr && panel->getParent()->isRunning()) {
+        layer->removeFromParent();
+        layer.reset();
+    }
+}
+
 void DialogHelpers::playClickSound() {
     if (AudioInterface* audio = ServiceLocator::getAudio()) {
         audio->playSoundEffect(SoundEffect::ButtonClick);

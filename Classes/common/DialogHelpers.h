@@ -4,6 +4,12 @@
 #include <string>
 
 #include "libraries/kx-library/KXDialog.h"
+#include "platform/stage/RefPtr.h"
+
+namespace stage {
+class LayerColor;
+class Node;
+} // namespace stage
 
 namespace dravlon {
 
@@ -32,6 +38,15 @@ public:
         }
         return dialog;
     }
+
+    // The black layer of the window's size at `DimOpacity` that dims a panel's parent beneath the
+    // panel (a menu, a sliding panel that is not a dialog), at the panel's local z-order minus 1:
+    // made once for the parent and kept in `layer`, made anew when the panel has another parent.
+    static void placeDimLayerBehind(stage::Node* panel, stage::RefPtr<stage::LayerColor>& layer);
+    // For the panel's exit: leaving alone, it takes its layer along, so that entering again makes
+    // one; when its parent leaves too, the layer stays there (removing it while the parent walks
+    // its children would free it under that walk) and serves again.
+    static void dropDimLayerOnExit(stage::Node* panel, stage::RefPtr<stage::LayerColor>& layer);
 
     DialogHelpers() = delete;
 };

@@ -53,13 +53,7 @@ void ExpandedMenu::onEnter() {
 }
 
 void ExpandedMenu::onExit() {
-    // A menu leaving alone takes its dim layer along; when its parent leaves too, the layer stays
-    // with it (removing it while the parent walks its children would free it under that walk)
-    // and is used again if the menu comes back to the same parent.
-    if (dimLayer_ && getParent() != nullptr && getParent()->isRunning()) {
-        dimLayer_->removeFromParent();
-        dimLayer_.reset();
-    }
+    DialogHelpers::dropDimLayerOnExit(this, dimLayer_);
     if (outsideListener_ != nullptr) {
         stage::Director::getInstance()->getEventDispatcher()->removeEventListener(outsideListener_);
         outsideListener_ = nullptr;
@@ -68,17 +62,7 @@ void ExpandedMenu::onExit() {
 }
 
 void ExpandedMenu::initTouchListener() {
-    stage::Node* parent = getParent();
-    if (dimLayer_ && dimLayer_->getParent() != parent) {
-        dimLayer_->removeFromParent();
-        dimLayer_.reset();
-    }
-    if (parent != nullptr && !dimLayer_) {
-        const stage::Size window = stage::Director::getInstance()->getWinSize();
-        dimLayer_ = stage::LayerColor::create(stage::Color4B(0, 0, 0, DimOpacity), window.width, window.height);
-        dimLayer_->setPosition(parent->convertToNodeSpace(stage::Vec2(0, 0)));
-        parent->addChild(dimLayer_.get(), getLocalZOrder() - 1);
-    }
+    DialogHelpers::placeDimLayerBehind(this, dimLayer_);
     setDimmed(shown_);
     if (outsideListener_ == nullptr) {
         outsideListener_ = stage::EventListenerTouchOneByOne::create();

@@ -32,7 +32,6 @@ public:
     static constexpr const char* ClassName = "ExpandedMenu";
     static constexpr float FoldDuration = 0.05f;
     static constexpr float LinkDelay = 0.1f;
-    static constexpr std::uint8_t DimOpacity = 100;
 
     // The menu, loaded; null when the file has no root of this class.
     static ExpandedMenu* createNode();

@@ -38,7 +38,7 @@ InfoDialog* InfoDialog::showMessage(const std::string& key, const std::vector<Bu
 }
 
 InfoDialog* InfoDialog::showMessage(const std::string& key, const std::vector<std::string>& arguments,
-                                    const std::vector<Button>& buttons) {
+                                    const std::vector<Button>& buttons, unsigned level) {
     InfoDialog* dialog = openNode();
     if (dialog == nullptr) {
         // The reader has logged why.
@@ -49,7 +49,7 @@ InfoDialog* InfoDialog::showMessage(const std::string& key, const std::vector<st
     for (const Button& button : buttons) {
         dialog->addButton(button.titleKey, button.callback);
     }
-    dialog->show(TopLevel);
+    dialog->show(level);
     return dialog;
 }
 

@@ -56,8 +56,9 @@ public:
     static InfoDialog* create();
     // Opens the box, gives it the text and the buttons, and shows it at the top level.
     static InfoDialog* showMessage(const std::string& key, const std::vector<Button>& buttons);
+    // A follow-up that takes the place of a closing dialog passes that dialog's level.
     static InfoDialog* showMessage(const std::string& key, const std::vector<std::string>& arguments,
-                                   const std::vector<Button>& buttons);
+                                   const std::vector<Button>& buttons, unsigned level = TopLevel);
 
     InfoDialog* setContent(const std::string& key);
     InfoDialog* setContent(const std::string& key, const std::vector<std::string>& arguments);

@@ -1,7 +1,10 @@
 #include "Classes/components/Preferences.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -129,6 +132,24 @@ std::optional<long long> exactLongLong(const std::string& text) {
 
 void logError(const std::string& text) { stage::Log::write(stage::Log::Error, LogTag, text); }
 
+// The whole file; false, with errno set, when it cannot be opened or a read fails.
+bool readWhole(const std::string& path, std::string& text) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return false;
+    }
+    char buffer[16384];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        text.append(buffer, read);
+    }
+    const bool failed = std::ferror(file) != 0;
+    const int readError = errno;
+    std::fclose(file);
+    errno = readError;
+    return !failed;
+}
+
 std::string memberName(unsigned dataId, const std::string& key) { return std::to_string(dataId) + key; }
 
 // The project's own shuffle, so that the suffix is the same with every standard library.
@@ -245,17 +266,19 @@ Json& Preferences::getGameData() {
 
 void Preferences::readSaveFile() {
     const std::string& path = getFilePath();
-    auto* files = stage::FileUtils::getInstance();
-    if (!files->isFileExist(path)) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
         return;
     }
-    std::string text = files->getStringFromFile(path);
+    std::string text;
+    if (!readWhole(path, text)) {
+        // Permissions or the disk, not the content: the file may well be whole.
+        logError("save file " + path + " cannot be read (" + std::strerror(errno) +
+                 "); running on defaults, and this run leaves the file as it is");
+        saveFileUnreadable_ = true;
+        return;
+    }
     if (text.empty()) {
-        std::error_code error;
-        if (std::filesystem::file_size(path, error) > 0 && !error) {
-            keepAside("could not be read");
-            return;
-        }
         text = "{}";
     }
     Json document = Json::parse(text, nullptr, false);
@@ -298,6 +321,9 @@ void Preferences::flush(const Json& object) {
 }
 
 bool Preferences::setGameData(const Json& document) {
+    if (saveFileUnreadable_) {
+        return false;
+    }
     const std::string text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (!stage::FileUtils::getInstance()->writeStringToFile(text, getFilePath())) {
         logError("save file not written; the next store writes it again");

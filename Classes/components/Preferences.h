@@ -69,6 +69,9 @@ private:
     std::map<engine::thirteen::PointMode, std::unique_ptr<GameData>> savedGames_;
     std::unique_ptr<kx::DataHandler> handler_;
     nlohmann::json _dataJson;
+    // A save file that exists but cannot be read is left as it is for the whole run: stores
+    // change only what the run holds in memory.
+    bool saveFileUnreadable_ = false;
     std::string filePath_;
     bool storingTogether_ = false;
     bool storedTogether_ = false;

@@ -15,6 +15,21 @@ namespace engine::core {
 // A uniform integer in [low, high], by rejection so that no value is favoured.
 template <typename Engine>
 std::uint32_t uniformInt(Engine& engine, std::uint32_t low, std::uint32_t high) {
+    if constexpr (Engine::max() - Engine::min() < 0xFFFFFFFFu) {
+        // The same draw in 32-bit arithmetic, whose division is the cheaper
+        // (a playout draws once per move). A span that does not fit is wider
+        // than the engine's range, as the 64-bit form below handles.
+        if (high - low < 0xFFFFFFFFu) {
+            const std::uint32_t span = high - low + 1;
+            const std::uint32_t range = static_cast<std::uint32_t>(Engine::max() - Engine::min()) + 1;
+            const std::uint32_t limit = range - range % span;
+            std::uint32_t value;
+            do {
+                value = static_cast<std::uint32_t>(engine() - Engine::min());
+            } while (value >= limit);
+            return low + value % span;
+        }
+    }
     const std::uint64_t span = std::uint64_t{high} - low + 1;
     const std::uint64_t range = std::uint64_t{Engine::max() - Engine::min()} + 1;
     const std::uint64_t limit = range - range % span;

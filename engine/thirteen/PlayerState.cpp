@@ -6,18 +6,22 @@
 namespace engine::thirteen {
 
 void PlayerState::pass(core::CardCollection winning) {
+    bool couldBeat = false;
+    if (!shouldCompensate_) {
+        Generator(hand_, winning)
+            .findLegalMoves([&](const core::CardCollection& cards) { couldBeat = couldBeat || !cards.isEmpty(); },
+                            find_optimized_tag());
+    }
+    pass(couldBeat);
+}
+
+void PlayerState::pass(bool couldBeat) {
     if (!passed_) {
         passed_ = true;
     } else {
         passedBomb_ = true;
     }
-    if (!shouldCompensate_) {
-        bool couldBeat = false;
-        Generator(hand_, winning)
-            .findLegalMoves([&](const core::CardCollection& cards) { couldBeat = couldBeat || !cards.isEmpty(); },
-                            find_optimized_tag());
-        shouldCompensate_ = couldBeat;
-    }
+    shouldCompensate_ = shouldCompensate_ || couldBeat;
 }
 
 void PlayerState::checkInstantWin(bool firstMatch) {

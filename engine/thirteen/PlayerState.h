@@ -23,6 +23,9 @@ public:
     // A first pass in the round sets passed, a second one passed bomb. A seat
     // that could have beaten the set and passed must compensate if it freezes.
     void pass(core::CardCollection winning);
+    // The same pass when the caller already knows whether the seat's moves
+    // against the set (the optimized ones) held a play.
+    void pass(bool couldBeat);
     void resetPassBomb() { passedBomb_ = isFinished(); }
     void newRound() { passed_ = passedBomb_ = isFinished(); }
     void checkInstantWin(bool firstMatch);

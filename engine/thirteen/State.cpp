@@ -69,18 +69,25 @@ struct State::Rules {
         }
     }
 
-    static void pass(State& state, core::StateEventVector* events) {
+    // couldBeat: 0 or 1 when the caller knows whether the seat's optimized
+    // moves against the set held a play, -1 to find out.
+    static void pass(State& state, core::StateEventVector* events, int couldBeat = -1) {
         const unsigned seat = static_cast<unsigned>(state.nextPlayerIndex_);
         PlayerState& player = state.players_[seat];
-        player.pass(state.winningCollection_);
+        if (couldBeat < 0) {
+            player.pass(state.winningCollection_);
+        } else {
+            player.pass(couldBeat == 1);
+        }
         state.lastAction_ = Action::createPassAction();
         state.lastPlayerIndex_ = static_cast<int>(seat);
         push<PlayerPassedEvent>(events, seat, player.getCardCollection());
-        nextTurn(state, events);
+        // The set to beat is unchanged, so is whether the round is a bomb round.
+        nextTurn(state, events, false);
     }
 
-    static void nextTurn(State& state, core::StateEventVector* events) {
-        if (!state.bombRound_ &&
+    static void nextTurn(State& state, core::StateEventVector* events, bool setChanged = true) {
+        if (setChanged && !state.bombRound_ &&
             (Checker::isTwos(state.winningCollection_) || Checker::isBomb(state.winningCollection_))) {
             state.bombRound_ = true;
         }
@@ -276,14 +283,14 @@ State::State(PointMode pointMode, const Hands& hands, int firstPlayer, CardColle
     }
 }
 
-void State::apply(const Action& action, core::StateEventVector* events) {
+void State::apply(const Action& action, core::StateEventVector* events, int couldBeat) {
     switch (pointMode_) {
     case PointMode::Score:
-        action.isPass() ? Rules<points::ScorePoints>::pass(*this, events)
+        action.isPass() ? Rules<points::ScorePoints>::pass(*this, events, couldBeat)
                         : Rules<points::ScorePoints>::play(*this, action.getCollection(), events);
         break;
     case PointMode::Casino:
-        action.isPass() ? Rules<points::CasinoPoints>::pass(*this, events)
+        action.isPass() ? Rules<points::CasinoPoints>::pass(*this, events, couldBeat)
                         : Rules<points::CasinoPoints>::play(*this, action.getCollection(), events);
         break;
     }
@@ -343,22 +350,25 @@ bool State::playRandomMove() {
         return false;
     }
     const std::uint32_t pick = core::uniformInt(random, 0, seen - 1);
-    if (pick < BufferSize) {
-        apply(Action::createPlayAction(core::CardCollection(masks[pick])), nullptr);
-        return true;
+    Action chosen = Action::createPlayAction(core::CardCollection(pick < BufferSize ? masks[pick] : 0));
+    if (pick >= BufferSize) {
+        // More moves than the buffer holds: walk them again to the chosen one.
+        std::uint32_t index = 0;
+        findMoves(
+            seat,
+            [&](const Action& action) {
+                if (index++ == pick) {
+                    chosen = action;
+                }
+            },
+            find_optimized_tag());
     }
-    // More moves than the buffer holds: walk them again to the chosen one.
-    Action chosen;
-    std::uint32_t index = 0;
-    findMoves(
-        seat,
-        [&](const Action& action) {
-            if (index++ == pick) {
-                chosen = action;
-            }
-        },
-        find_optimized_tag());
-    apply(chosen, nullptr);
+    // On an ordinary turn the moves just listed are the seat's optimized
+    // moves against the set, pass first: whether they held a play is what a
+    // pass needs to know, so it need not list them again.
+    const PlayerState& player = players_[seat];
+    const bool ordinaryTurn = !player.isPassed() && requiredCollection_.isEmpty();
+    apply(chosen, nullptr, chosen.isPass() && ordinaryTurn ? static_cast<int>(seen > 1) : -1);
     return true;
 }
 

@@ -99,7 +99,8 @@ private:
     template <typename Points>
     struct Rules;
 
-    void apply(const Action& action, core::StateEventVector* events);
+    // couldBeat as for a pass: -1 unless the caller knows it.
+    void apply(const Action& action, core::StateEventVector* events, int couldBeat = -1);
     bool isRankedInstantly() const;
 
     bool bombRound_ = false;

@@ -1,6 +1,9 @@
 #include "tests/gallery/Gallery.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 #include <memory>
 
 #include "Classes/common/Language.h"
@@ -10,7 +13,11 @@
 #include "platform/stage/Director.h"
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/Log.h"
+#include "platform/stage/Rect.h"
+#include "platform/stage/gl/Label.h"
 #include "platform/stage/gl/Sprite.h"
+#include "platform/stage/ui/Button.h"
+#include "platform/stage/ui/Text.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
 #include "tests/Classes/common/RecordingAnalytics.h"
 #include "tests/Classes/common/RecordingAudio.h"
@@ -86,7 +93,8 @@ void Gallery::newScene() {
     }
 }
 
-void Gallery::shoot(const std::string& screen, const std::string& state, const Open& open, float settle) {
+void Gallery::shoot(const std::string& screen, const std::string& state, const Open& open, float settle,
+                    const Check& check) {
     for (const LanguageFolder& each : Languages) {
         const std::string name = screen + "-" + state;
         SCOPED_TRACE(std::string(each.code) + "/" + name);
@@ -101,18 +109,65 @@ void Gallery::shoot(const std::string& screen, const std::string& state, const O
         EXPECT_NE(node, nullptr) << name << " did not open";
         if (node != nullptr) {
             EXPECT_NE(node->getScene(), nullptr) << name << " is not in the running scene";
+            if (check) {
+                check(node);
+            }
         }
         for (const std::string& line : reportedLines()) {
             ADD_FAILURE() << name << ": " << line;
         }
-        std::filesystem::create_directories(folder(each.code));
         ASSERT_NE(offscreen().frame(), nullptr);
+        if (!savesPictures) {
+            continue;
+        }
+        std::filesystem::create_directories(folder(each.code));
         EXPECT_TRUE(offscreen().frame()->saveToFile(folder(each.code) + "/" + name + ".png")) << name;
     }
     LanguageSwitcher::getInstance()->changeLanguage(Language::Vietnamese);
 }
 
 namespace {
+
+stage::Rect worldBox(const stage::Node* node) {
+    const stage::Size size = node->getContentSize();
+    const stage::Vec2 low = node->convertToWorldSpace({0, 0});
+    const stage::Vec2 high = node->convertToWorldSpace({size.width, size.height});
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+
+bool shownOnScreen(const stage::Node* node) {
+    for (; node != nullptr; node = node->getParent()) {
+        if (!node->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void collectTexts(const stage::Node* node, std::vector<const stage::Node*>& texts,
+                  std::vector<const stage::ui::Button*>& buttons) {
+    if (!shownOnScreen(node)) {
+        return;
+    }
+    if (const auto* text = dynamic_cast<const stage::ui::Text*>(node); text != nullptr && !text->getString().empty()) {
+        texts.push_back(text);
+    }
+    if (const auto* button = dynamic_cast<const stage::ui::Button*>(node);
+        button != nullptr && !button->getTitleText().empty()) {
+        buttons.push_back(button);
+        texts.push_back(button->getTitleRenderer());
+    }
+    for (const stage::Node* child : node->getChildren()) {
+        collectTexts(child, texts, buttons);
+    }
+}
+
+std::string describe(const stage::Node* node) {
+    if (const auto* text = dynamic_cast<const stage::ui::Text*>(node)) {
+        return "\"" + text->getString() + "\"";
+    }
+    return "a button title";
+}
 
 // The style's colours where the sample points fall (assets/README.md, "Style").
 struct Sample {
@@ -135,6 +190,30 @@ const stage::Node* findByName(const stage::Node* node, const std::string& name) 
 }
 
 } // namespace
+
+void Gallery::expectRoomForEveryText(const stage::Node* node) {
+    std::vector<const stage::Node*> texts;
+    std::vector<const stage::ui::Button*> buttons;
+    collectTexts(node, texts, buttons);
+    const stage::Size window = stage::Director::getInstance()->getWinSize();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const stage::Rect box = worldBox(texts[i]);
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= window.width && box.getMinY() >= 0 &&
+                    box.getMaxY() <= window.height)
+            << describe(texts[i]) << " leaves the window";
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_FALSE(box.intersectsRect(worldBox(texts[j])))
+                << describe(texts[i]) << " overlaps " << describe(texts[j]);
+        }
+    }
+    for (const stage::ui::Button* button : buttons) {
+        const stage::Rect area = worldBox(button);
+        const stage::Rect title = worldBox(button->getTitleRenderer());
+        EXPECT_TRUE(title.getMinX() >= area.getMinX() + TitleRoom && title.getMaxX() <= area.getMaxX() - TitleRoom)
+            << "\"" << button->getTitleText() << "\" is " << title.size.width << " points wide in a button of "
+            << area.size.width;
+    }
+}
 
 void Gallery::expectDialogLook(const std::string& primaryButtonName, const std::string& panelName) {
     ASSERT_NE(lastScreen_.get(), nullptr);

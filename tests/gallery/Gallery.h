@@ -32,6 +32,8 @@ protected:
     // Opens one state of a screen in the running scene and returns its node, null when it did
     // not open. Dialogs show themselves at the top level; other nodes go into `scene()`.
     using Open = std::function<stage::Node*()>;
+    // Looks at the screen once drawn, such as `expectRoomForEveryText`.
+    using Check = std::function<void(const stage::Node*)>;
 
     Gallery();
     ~Gallery() override;
@@ -39,7 +41,12 @@ protected:
 
     // Draws the screen that `open` builds, in each language in turn on a fresh scene over the
     // table's felt, after `settle` seconds of its animations.
-    void shoot(const std::string& screen, const std::string& state, const Open& open, float settle = 1);
+    void shoot(const std::string& screen, const std::string& state, const Open& open, float settle = 1,
+               const Check& check = nullptr);
+    // Every text shown under the node keeps apart from the others and inside the window, and a
+    // button's title has `TitleRoom` points to spare on each side.
+    static void expectRoomForEveryText(const stage::Node* node);
+    static constexpr float TitleRoom = 4;
 
     // Shows a dialog at the top level; null when there is none.
     template <typename DialogType>
@@ -61,6 +68,8 @@ protected:
     // The folder that the pictures of `language` ("vi", "en") go to.
     static std::string folder(const std::string& language);
 
+    // False for the gallery's own checks, whose screens are not the game's.
+    bool savesPictures = true;
     // The clock that the screens with a countdown read.
     long long now = 1'700'000'000;
     MemoryStore store;

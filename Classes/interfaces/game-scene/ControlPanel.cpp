@@ -13,6 +13,7 @@
 #include "Classes/components/StoredData.h"
 #include "Classes/helpers/GameUtils.h"
 #include "Classes/helpers/Money.h"
+#include "Classes/interfaces/game-scene/nodes/AiPlayer.h"
 #include "Classes/interfaces/game-scene/nodes/RankingBoardProtocol.h"
 #include "Classes/interfaces/game-scene/nodes/RankingRowProtocol.h"
 #include "Classes/services/ServiceLocator.h"
@@ -75,9 +76,7 @@ const engine::thirteen::Hands& ControlPanel::generateDemoCollections() {
 }
 
 long long ControlPanel::getChosenStake() {
-    const auto stakes = getBettingMoneys();
-    const unsigned level = kx::get<data::BettingLevel>();
-    return level < stakes.size() ? stakes[level] : stakes.front();
+    return dravlon::getChosenStake();
 }
 
 float ControlPanel::getThinkingFactor(unsigned difficulty) {
@@ -380,7 +379,10 @@ void ControlPanel::bind(CardPlayer* player, bool refresh) {
     const int seat = player->getPlayerIndex();
     player->hide();
     player->unregisterEvents();
-    player->registerFinishingEvent();
+    // The hidden computer view still shows its seat's result when the seat finishes.
+    if (auto* computer = dynamic_cast<AiPlayer*>(player)) {
+        computer->registerFinishedEvent();
+    }
     user_->setPlayerIndex(seat);
     if (const PlayerProfile* profile = player->getProfile()) {
         user_->setProfile(*profile);

@@ -12,6 +12,7 @@
 #include "Classes/common/DesignerLoader.h"
 #include "Classes/common/DialogHelpers.h"
 #include "Classes/common/DialogLoaderLibrary.h"
+#include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/SelectorBinding.h"
@@ -19,13 +20,9 @@
 #include "Classes/helpers/Money.h"
 #include "Classes/iap/StoreEventListener.h"
 #include "Classes/interfaces/game-scene/ControlPanel.h"
-#include "Classes/interfaces/game-scene/nodes/AvatarSprite.h"
-#include "Classes/interfaces/game-scene/nodes/CardSprite.h"
-#include "Classes/interfaces/game-scene/nodes/CardSpriteCollection.h"
-#include "Classes/interfaces/game-scene/nodes/FinishingAnimation.h"
-#include "Classes/interfaces/game-scene/nodes/PointsLabel.h"
 #include "Classes/interfaces/game-scene/nodes/RankingBoard.h"
-#include "Classes/interfaces/game-scene/nodes/RankingRow.h"
+#include "Classes/interfaces/game-scene/nodes/TableNodeLoaders.h"
+#include "Classes/interfaces/game-scene/nodes/UserPlayer.h"
 #include "Classes/interfaces/home-scene/HomeScene.h"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.h"
 #include "Classes/interfaces/home-scene/layer/StatisticsDialog.h"
@@ -86,26 +83,12 @@ GameScene* GameScene::create(bool newGame, PointMode mode) {
 }
 
 GameScene* GameScene::openNode(bool newGame, PointMode mode) {
-    return DialogLoaderLibrary()
-        .addLayout()
-        .addButton()
-        .addWidget()
-        .addText()
-        .addSkeletonAnimation()
-        .addButtonEx()
-        .addMultilingualLabel()
-        .addMultilingualButton()
-        .addBackgroundSprite()
-        .add(ClassName, DesignerLoader<GameScene>::loader(newGame, mode))
+    DialogLoaderLibrary library;
+    library.addLayout().addSkeletonAnimation().addBackgroundSprite();
+    addTableNodeLoaders(library, mode);
+    return library.add(ClassName, DesignerLoader<GameScene>::loader(newGame, mode))
         .add("ControlPanel", DesignerLoader<ControlPanel>::loader(mode))
         .add("AdsBackground", DesignerLoader<AdsBackground>::loader())
-        .add("CardSprite", DesignerLoader<CardSprite>::loader())
-        .add("CardSpriteCollection", DesignerLoader<CardSpriteCollection>::loader())
-        .add("RankingBoard", DesignerLoader<RankingBoard>::loader())
-        .add("RankingRow", DesignerLoader<RankingRow>::loader())
-        .add("PointsLabel", DesignerLoader<PointsLabel>::loader())
-        .add("FinishingAnimation", DesignerLoader<FinishingAnimation>::loader())
-        .add("AvatarSprite", DesignerLoader<AvatarSprite>::loader())
         .read<GameScene>(FileName);
 }
 
@@ -245,12 +228,13 @@ void GameScene::onLuckyStarResult(bool rewarded) {
     } else {
         showMessage("info_dialog_ads_cancelled");
     }
+    if (auto* user = dynamic_cast<UserPlayer*>(userController_)) {
+        user->updateLuckyStar(rewarded);
+    }
 }
 
 void GameScene::showMessage(const std::string& key) {
-    if (InfoDialog* box = InfoDialog::openNode()) {
-        box->setContent(key)->addButton("info_dialog_ok", nullptr)->show(kx::dialog::Dialog::TopLevel);
-    }
+    InfoDialog::showMessage(key, {{"info_dialog_ok", nullptr}});
 }
 
 void GameScene::onContinueButtonPressed() {
@@ -277,11 +261,23 @@ void GameScene::onStatisticsButtonPressed() {
     }
 }
 
-void GameScene::onSortButtonPressed() {}
+void GameScene::onSortButtonPressed() {
+    if (auto* user = dynamic_cast<UserPlayer*>(userController_)) {
+        user->sortCards();
+    }
+}
 
 void GameScene::onButtonMenuPressed() {
     DialogHelpers::playClickSound();
     ServiceLocator::getAnalytics()->trackEvent("Home scene", "Menu button", "", -1);
+    if (menu_ == nullptr) {
+        return;
+    }
+    if (menu_->isShowed()) {
+        menu_->hideMenu();
+    } else {
+        menu_->showMenu();
+    }
 }
 
 // State events
@@ -467,6 +463,8 @@ void GameScene::onExit() {
 void GameScene::resume() {
     Widget::resume();
     setShown(bettingLabel_, mode_ == PointMode::Casino);
+    // A score match has no stake; its ranking board takes the stake button's corner.
+    setShown(bettingButton_, mode_ == PointMode::Casino);
     if (rankingBoard_ != nullptr) {
         rankingBoard_->setVisible(mode_ == PointMode::Score && !kx::get<data::DemoGame>());
     }
@@ -516,6 +514,13 @@ void GameScene::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
     }
     if (availableSpace_ != nullptr) {
         availableSpace_->setContentSize(stage::Director::getInstance()->getWinSize());
+    }
+    if (buttonMenu_ != nullptr && buttonMenu_->getParent() != nullptr) {
+        menu_ = ExpandedMenu::createNode();
+        if (menu_ != nullptr) {
+            menu_->setPosition(buttonMenu_->getPosition());
+            buttonMenu_->getParent()->addChild(menu_, buttonMenu_->getLocalZOrder() - 1);
+        }
     }
     if (mode_ == PointMode::Score) {
         setShown(logoGame_, false);

@@ -37,6 +37,7 @@ namespace dravlon {
 class CardDeck;
 class CardPlayer;
 class ControlPanel;
+class ExpandedMenu;
 class RankingBoard;
 // The screen of one match: four seats, the table centre, the ranking board, the game driver and
 // the buttons around them, read from "game-scene/GameScene". It runs the match's own controller
@@ -129,6 +130,7 @@ public:
     stage::ui::Text* getBettingLabel() const { return bettingLabel_; }
     stage::Sprite* getGameOverSprite() const { return gameOverSprite_; }
     stage::Sprite* getSpecialSprite() const { return specialSprite_; }
+    ExpandedMenu* getMenu() const { return menu_; }
     store::StoreEventListener* getStoreListener() const { return storeListener_.get(); }
     // The controller this table handed to the manager when it entered; null before and after.
     const engine::core::ControllerProtocol* getInstalledController() const { return installed_; }
@@ -181,6 +183,8 @@ private:
     stage::Sprite* gameOverSprite_ = nullptr;
     stage::Sprite* specialSprite_ = nullptr;
     stage::Vec2 bannerRest_;
+    // The drop-down menu, one z-order below its button.
+    ExpandedMenu* menu_ = nullptr;
 };
 
 } // namespace dravlon

@@ -96,9 +96,7 @@ void showOnTop(kx::dialog::Dialog* dialog) {
 }
 
 void showMessage(const std::string& key, const std::vector<std::string>& arguments = {}) {
-    if (InfoDialog* dialog = InfoDialog::openNode()) {
-        dialog->setContent(key, arguments)->addButton("info_dialog_ok", nullptr)->show(kx::dialog::Dialog::TopLevel);
-    }
+    InfoDialog::showMessage(key, arguments, {{"info_dialog_ok", nullptr}});
 }
 
 } // namespace
@@ -358,12 +356,8 @@ void HomeScene::onPlayScoreButtonPressed() {
     kx::set<data::DemoGame>(false);
     playChoiceDone_ = false;
     if (Preferences::getInstance()->hasSavedGame(engine::thirteen::PointMode::Score)) {
-        if (InfoDialog* ask = InfoDialog::openNode()) {
-            ask->setContent("info_dialog_ask_for_resume")
-                ->addButton("info_dialog_yes", [this] { startScoreGame(true); })
-                ->addButton("info_dialog_no", [this] { startScoreGame(false); })
-                ->show(kx::dialog::Dialog::TopLevel);
-        }
+        InfoDialog::showMessage("info_dialog_ask_for_resume", {{"info_dialog_yes", [this] { startScoreGame(true); }},
+                                                               {"info_dialog_no", [this] { startScoreGame(false); }}});
         return;
     }
     startScoreGame(false);
@@ -408,9 +402,7 @@ void HomeScene::onPlayCasinoButtonPressed() {
         openCasinoChoice();
         return;
     }
-    const auto stakes = getBettingMoneys();
-    const std::size_t level = std::min<std::size_t>(kx::get<data::BettingLevel>(), stakes.size() - 1);
-    const long long loss = 4 * stakes[level];
+    const long long loss = 4 * getChosenStake();
     InfoDialog* ask = InfoDialog::openNode();
     if (ask == nullptr) {
         return;

@@ -97,9 +97,11 @@ void CardStyleItem::buyItem() {
 
 void CardStyleItem::onPurchaseCompleted() {
     stage::RefPtr<CardStyleItem> row(this);
-    InfoDialog* message = InfoDialog::openNode()->setContent("iap_succeeded_content")->addButton("info_dialog_ok", nullptr);
-    message->addDialogDidHideCallback([row](kx::dialog::Dialog*) { row->refreshItem(); }, 0);
-    message->show(kx::dialog::Dialog::TopLevel);
+    if (InfoDialog* message = InfoDialog::showMessage("iap_succeeded_content", {{"info_dialog_ok", nullptr}})) {
+        message->addDialogDidHideCallback([row](kx::dialog::Dialog*) { row->refreshItem(); }, 0);
+    } else {
+        row->refreshItem();
+    }
 }
 
 void CardStyleItem::onNodeLoaded(stage::Node*, designer::NodeLoader*) {

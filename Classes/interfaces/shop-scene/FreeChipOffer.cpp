@@ -4,6 +4,7 @@
 
 #include "Classes/common/InfoDialog.h"
 #include "Classes/components/StoredData.h"
+#include "Classes/helpers/Money.h"
 #include "Classes/interfaces/shop-scene/PendingIndicator.h"
 #include "Classes/services/AdsInterface.h"
 #include "Classes/services/ServiceLocator.h"
@@ -52,8 +53,7 @@ void FreeChipOffer::start(PendingIndicator& indicator) {
             }
         });
     } else if (!ads->hasInterstitialAd()) {
-        InfoDialog::openNode()->setContent("info_dialog_no_ads")->addButton("info_dialog_ok", nullptr)->show(
-            kx::dialog::Dialog::TopLevel);
+        InfoDialog::showMessage("info_dialog_no_ads", {{"info_dialog_ok", nullptr}});
     } else {
         indicator.show();
         PendingIndicator* shown = &indicator;
@@ -70,11 +70,8 @@ void FreeChipOffer::start(PendingIndicator& indicator) {
 }
 
 void FreeChipOffer::payReward() {
-    kx::getAndSet<data::Money>([](long long& money) { money += Reward; }, UserSeat);
-    InfoDialog::openNode()
-        ->setContent("received_money_with_amount", {RewardText})
-        ->addButton("info_dialog_ok", nullptr)
-        ->show(kx::dialog::Dialog::TopLevel);
+    kx::getAndSet<data::Money>([](long long& money) { money = addChips(money, Reward); }, UserSeat);
+    InfoDialog::showMessage("received_money_with_amount", {RewardText}, {{"info_dialog_ok", nullptr}});
 }
 
 } // namespace dravlon

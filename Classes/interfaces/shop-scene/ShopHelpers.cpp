@@ -6,8 +6,7 @@
 namespace dravlon {
 
 void ShopHelpers::showMessage(const std::string& key, const std::vector<std::string>& arguments) {
-    InfoDialog::openNode()->setContent(key, arguments)->addButton("info_dialog_ok", nullptr)->show(
-        kx::dialog::Dialog::TopLevel);
+    InfoDialog::showMessage(key, arguments, {{"info_dialog_ok", nullptr}});
 }
 
 void ShopHelpers::addSparkle(stage::Node* icon) {

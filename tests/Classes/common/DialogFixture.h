@@ -13,6 +13,17 @@
 
 namespace dravlon {
 
+// The first child of the node of the given class (a scene's table), or null.
+template <typename T>
+T* childOfType(const stage::Node* node) {
+    for (stage::Node* child : node->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 // Whether the node lies somewhere below the ancestor (a button keeps its children in an inner
 // container, so a child of a button is not among the button's direct children).
 inline bool isUnder(const stage::Node* node, const stage::Node* ancestor) {

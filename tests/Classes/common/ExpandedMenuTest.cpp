@@ -17,20 +17,13 @@
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/gl/LayerColor.h"
 #include "tests/Classes/common/DialogFixture.h"
-#include "tests/Classes/common/DialogPictureFixture.h"
+#include "tests/Classes/common/HeadlessApplication.h"
 
 namespace dravlon {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-class HeadlessApplication : public stage::Application {
-public:
-    bool launch() override { return true; }
-    void enterBackground() override {}
-    void enterForeground() override {}
-};
 
 // The menu under a menu button at the top right of a scene, as the home scene places it; whatever
 // lies beneath hears the touches that the menu lets through.
@@ -243,27 +236,6 @@ TEST_F(ExpandedMenuTest, EnteringAgainKeepsOneDimLayerAndAListenerOnlyWhileItIsT
     EXPECT_FALSE(menu->isShowed());
     EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
     EXPECT_EQ(touchesBeneath, 0);
-}
-
-class ExpandedMenuPicture : public DialogPictureFixture {};
-
-TEST_F(ExpandedMenuPicture, OpenInBothLanguages) {
-    for (const auto& [language, code] : {std::pair{Language::Vietnamese, "vi"}, std::pair{Language::English, "en"}}) {
-        LanguageSwitcher::getInstance()->changeLanguage(language);
-        stage::RefPtr<ExpandedMenu> menu(ExpandedMenu::createNode());
-        ASSERT_TRUE(menu);
-        menu->setPosition(346, 300);
-        stage_.scene()->addChild(menu.get(), 4);
-        stage_.kit().step(2);
-        menu->showMenu();
-        stage_.kit().stepSeconds(0.3f);
-        stage_.drawFrame();
-        ASSERT_NE(stage_.frame(), nullptr);
-        stage_.frame()->saveToFile(std::string("expanded-menu-") + code + ".png");
-        expectRoomForEveryText(menu.get());
-        menu->removeFromParent();
-    }
-    LanguageSwitcher::getInstance()->changeLanguage(Language::Vietnamese);
 }
 
 } // namespace

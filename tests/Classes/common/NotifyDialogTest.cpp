@@ -22,6 +22,7 @@
 #include "tests/Classes/agents/FakePlatformHost.h"
 #include "tests/Classes/common/BuiltResourcesFixture.h"
 #include "tests/Classes/common/RecordingAnalytics.h"
+#include "tests/Classes/common/HeadlessApplication.h"
 
 namespace dravlon {
 namespace {
@@ -33,13 +34,6 @@ using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
 
 constexpr const char* UpdateUrl = "market://details?id=com.zolt.dravlon";
-
-class HeadlessApplication : public stage::Application {
-public:
-    bool launch() override { return true; }
-    void enterBackground() override {}
-    void enterForeground() override {}
-};
 
 // The prompt over the built layout, with the links opened, the app's quitting and the prompt's
 // start of hiding recorded in one list, in order.

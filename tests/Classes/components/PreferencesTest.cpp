@@ -1,4 +1,7 @@
+#include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <ctime>
@@ -156,6 +159,35 @@ TEST_F(PreferencesTest, UnusableSaveFilesAreKeptAsideAndReplaced) {
         }
         EXPECT_EQ(copies, 1) << text;
     }
+}
+
+// A save file that this user may not read: the run goes on with defaults and leaves the file,
+// and its folder, exactly as they were. Root reads everything, so as root the run is a child
+// process that has become the unprivileged user.
+TEST_F(PreferencesTest, AnUnreadableSaveFileIsLeftAsItIsAndTheRunGoesOnWithDefaults) {
+    const std::string saved = R"({"6":"9"})";
+    writeSaveFile(saved);
+    std::filesystem::permissions(folder_, std::filesystem::perms::all);
+    ::chmod(savePath().c_str(), 0);
+    const auto runWithoutReading = [this] {
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            if (nobody == nullptr || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) {
+                std::_Exit(2);
+            }
+        }
+        stage::LogCapture log;
+        restart();
+        const bool defaults = kx::get<data::Wins>() == 0u;
+        kx::set<data::Wins>(4);
+        const bool inMemory = kx::get<data::Wins>() == 4u;
+        const bool told = log.contains("dravlon", "cannot be read");
+        std::_Exit(defaults && inMemory && told ? 0 : 1);
+    };
+    EXPECT_EXIT(runWithoutReading(), ::testing::ExitedWithCode(0), "");
+    ::chmod(savePath().c_str(), 0600);
+    EXPECT_EQ(readSaveFile(), saved);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << "no copy, no new file";
 }
 
 TEST_F(PreferencesTest, EmptyAndNullSaveFilesStartEmpty) {

@@ -8,6 +8,7 @@
 #include "engine/thirteen/State.h"
 #include "tests/engine/CardText.h"
 #include "tests/engine/EventText.h"
+#include "tests/engine/thirteen/SeededDeal.h"
 
 namespace engine::thirteen {
 namespace {
@@ -311,6 +312,26 @@ TEST(StateTest, OpeningEventsOfADeal) {
     deal.play("3♠");
     EXPECT_EQ(deal.state.newGameEvent(), nullptr);
     EXPECT_EQ(test::describe(*deal.state.nextTurnEvent()), "TurnStarted 1 against 3♠");
+}
+
+// The playout's own move leaves the deal exactly as the same move applied
+// through the rules does, passes (and what they say about compensating)
+// included.
+TEST(StateTest, ARandomMoveEndsWhereTheSameMoveAppliedEndsInBothPointModes) {
+    unsigned passes = 0;
+    for (const PointMode mode : {PointMode::Score, PointMode::Casino}) {
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            State state = test::dealSeeded(seed, mode);
+            while (!state.isTerminal()) {
+                State byRules = state;
+                ASSERT_TRUE(state.playRandomMove());
+                byRules.applyAction(state.getLastAction());
+                ASSERT_EQ(state.save(), byRules.save()) << "seed " << seed;
+                passes += state.getLastAction().isPass() ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(passes, 100U);
 }
 
 } // namespace

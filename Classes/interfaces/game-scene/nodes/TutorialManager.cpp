@@ -66,6 +66,13 @@ void TutorialManager::prepareAsset() {
     }
 }
 
+void TutorialManager::setUserPlayer(TutorialSeat* player) {
+    if (player != nullptr && player != userPlayer_) {
+        completeShown_ = false;
+    }
+    userPlayer_ = player;
+}
+
 void TutorialManager::forgetUserPlayer(const TutorialSeat* player) {
     if (userPlayer_ == player) {
         userPlayer_ = nullptr;

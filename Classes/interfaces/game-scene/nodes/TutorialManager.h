@@ -44,7 +44,8 @@ public:
 
     // The seat view of the user while a demonstration deal runs (not owned; null to forget it).
     // A seat is forgotten when it goes (`TutorialSeat`'s destructor), so none is left dangling.
-    void setUserPlayer(TutorialSeat* player) { userPlayer_ = player; }
+    // A new seat is a new deal: its closing box may open again.
+    void setUserPlayer(TutorialSeat* player);
     TutorialSeat* getUserPlayer() const { return userPlayer_; }
     // Forgets the seat if it is the one the tutorial points at; for a seat that leaves the scene.
     void forgetUserPlayer(const TutorialSeat* player);

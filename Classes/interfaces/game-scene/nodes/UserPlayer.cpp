@@ -6,7 +6,6 @@
 #include <new>
 #include <random>
 
-#include "Classes/common/InfoDialog.h"
 #include "Classes/common/MemberBinding.h"
 #include "Classes/common/SelectorBinding.h"
 #include "Classes/components/StoredData.h"
@@ -78,8 +77,6 @@ constexpr unsigned kFullHand = 13;
 constexpr unsigned kAlmostOut = 4;
 constexpr unsigned kLongSequence = 7;
 constexpr signed char kCrossPoint = -2;
-constexpr const char* kCompleteKey = "tutorial_complete";
-constexpr const char* kOkKey = "info_dialog_ok";
 
 // The cards of the hand's four of a kinds and double sequences.
 CardCollection specialCombinationCards(const CardCollection& hand) {
@@ -154,12 +151,8 @@ UserPlayer* UserPlayer::create(PointMode mode) {
                                     [mode](UserPlayer* player) { return player->initWithParams(mode); });
 }
 
-UserPlayer::~UserPlayer() {
-    // The tutorial must not keep a seat that is gone.
-    if (TutorialManager::getInstance()->getUserPlayer() == this) {
-        TutorialManager::getInstance()->setUserPlayer(nullptr);
-    }
-}
+// The tutorial forgets the seat as it goes (the `TutorialSeat` base).
+UserPlayer::~UserPlayer() = default;
 
 bool UserPlayer::initWithParams(PointMode mode) {
     if (!stage::ui::Widget::init()) {
@@ -786,18 +779,8 @@ void UserPlayer::onPlayerFinished() {
     if (!isDemoGame()) {
         return;
     }
-    InfoDialog* dialog = InfoDialog::openNode();
-    if (dialog == nullptr) {
-        return;
-    }
-    auto openHome = [this] {
-        if (openHomeScene_) {
-            openHomeScene_();
-        }
-    };
-    dialog->setContent(kCompleteKey)->addButton(kOkKey, openHome);
-    dialog->addDialogDidHideCallback([openHome](kx::dialog::Dialog*) { openHome(); });
-    dialog->show(kx::dialog::Dialog::TopLevel);
+    // Every seat's finish asks; the box opens once per deal and leaves the table once.
+    TutorialManager::getInstance()->showTutorialComplete(openHomeScene_);
 }
 
 void UserPlayer::onStateRestored(const engine::thirteen::State& state) {

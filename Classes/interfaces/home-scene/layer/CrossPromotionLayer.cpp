@@ -134,17 +134,7 @@ void CrossPromotionLayer::onEnter() {
     Widget::onEnter();
     DialogHelpers::trackScreen("CrossPromotion layer");
 
-    stage::Node* parent = getParent();
-    if (dimLayer_ && dimLayer_->getParent() != parent) {
-        dimLayer_->removeFromParent();
-        dimLayer_.reset();
-    }
-    if (parent != nullptr && !dimLayer_) {
-        const stage::Size window = stage::Director::getInstance()->getWinSize();
-        dimLayer_ = stage::LayerColor::create(stage::Color4B(0, 0, 0, DimOpacity), window.width, window.height);
-        dimLayer_->setPosition(parent->convertToNodeSpace(stage::Vec2(0, 0)));
-        parent->addChild(dimLayer_.get(), getLocalZOrder() - 1);
-    }
+    DialogHelpers::placeDimLayerBehind(this, dimLayer_);
     if (touchListener_ == nullptr) {
         touchListener_ = stage::EventListenerTouchOneByOne::create();
         touchListener_->setSwallowTouches(true);
@@ -161,13 +151,7 @@ void CrossPromotionLayer::onEnter() {
 }
 
 void CrossPromotionLayer::onExit() {
-    // A panel leaving alone takes its dim layer along, so that entering again makes one. When the
-    // parent itself leaves, the layer stays with it: removing it while the parent walks its
-    // children would free it under that walk.
-    if (dimLayer_ && getParent() != nullptr && getParent()->isRunning()) {
-        dimLayer_->removeFromParent();
-        dimLayer_.reset();
-    }
+    DialogHelpers::dropDimLayerOnExit(this, dimLayer_);
     if (touchListener_ != nullptr) {
         getEventDispatcher()->removeEventListener(touchListener_);
         touchListener_ = nullptr;

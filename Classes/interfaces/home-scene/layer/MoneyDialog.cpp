@@ -15,10 +15,7 @@
 #include "Classes/services/ServiceLocator.h"
 #include "libraries/kx-library/KXBackButtonComponent.h"
 #include "libraries/kx-library/KXDataInfo.h"
-#include "platform/stage/CallFunc.h"
-#include "platform/stage/DelayTime.h"
 #include "platform/stage/Initialized.h"
-#include "platform/stage/Sequence.h"
 
 namespace dravlon {
 
@@ -26,7 +23,6 @@ namespace {
 
 constexpr const char* kSource = "Classes/interfaces/home-scene/layer/MoneyDialog";
 constexpr unsigned UserSeat = 0;
-constexpr int TimeoutTag = 0x4d44;
 constexpr const char* BackKeyName = "MoneyDialog.backKey";
 
 // Raises the user's chips to at least the amount; never lowers them.
@@ -86,7 +82,6 @@ void MoneyDialog::onExit() {
         pendingAd_.reset();
     }
     if (waitingDialog_) {
-        waitingDialog_->stopActionByTag(TimeoutTag);
         waitingDialog_->removeComponent(BackKeyName);
     }
     waitingDialog_.reset();
@@ -124,10 +119,7 @@ void MoneyDialog::onWatchAdsButtonPressed() {
     if (ads->hasRewardedVideo()) {
         startAd(true);
     } else if (!ads->hasInterstitialAd()) {
-        InfoDialog::openNode()
-            ->setContent("info_dialog_no_ads")
-            ->addButton("info_dialog_ok", nullptr)
-            ->show(kx::dialog::Dialog::TopLevel);
+        InfoDialog::showMessage("info_dialog_no_ads", {{"info_dialog_ok", nullptr}});
     } else {
         startAd(false);
     }
@@ -142,10 +134,8 @@ void MoneyDialog::startAd(bool rewardedVideo) {
         kx::BackButtonComponent* backKey = kx::BackButtonComponent::create([pending] { pending->end(false); });
         backKey->setName(BackKeyName);
         waitingDialog_->addComponent(backKey);
-        stage::Action* timeout = stage::Sequence::create(
-            {stage::DelayTime::create(AdTimeout), stage::CallFunc::create([pending] { pending->end(false); })});
-        timeout->setTag(TimeoutTag);
-        waitingDialog_->runAction(timeout);
+        // The indicator comes down by itself after its time cap: the ad has ended without chips.
+        waitingDialog_->addDialogDidHideCallback([pending](kx::dialog::Dialog*) { pending->end(false); });
     }
     AdsInterface* ads = ServiceLocator::getAds();
     if (rewardedVideo) {
@@ -165,7 +155,6 @@ void MoneyDialog::finishAd(bool watched) {
     pendingAd_.reset();
     settled_ = true;
     if (waitingDialog_) {
-        waitingDialog_->stopActionByTag(TimeoutTag);
         waitingDialog_->removeComponent(BackKeyName);
         waitingDialog_->hide();
     }
@@ -177,10 +166,8 @@ void MoneyDialog::finishAd(bool watched) {
 
 void MoneyDialog::grantAdChips() {
     raiseChipsTo(AdChips);
-    InfoDialog::openNode()
-        ->setContent("received_money_with_amount", {std::to_string(AdChips)})
-        ->addButton("info_dialog_ok", nullptr)
-        ->show(getDialogLevel());
+    InfoDialog::showMessage("received_money_with_amount", {std::to_string(AdChips)}, {{"info_dialog_ok", nullptr}},
+                            getDialogLevel());
 }
 
 void MoneyDialog::onBackButtonPressed() {

@@ -19,8 +19,8 @@ class WaitingDialog;
 // "common/MoneyDialog": play on with at least 1000 chips (then choose a table), or watch an ad for
 // at least 2000. Neither ever lowers the chips. An ad pays once, however often the button is
 // pressed or the ad's callbacks arrive; while it plays the waiting indicator covers the screen,
-// and it always comes down: with the ad's result, at the back key (no chips), or after
-// `AdTimeout` seconds without a result (no chips).
+// and it always comes down: with the ad's result, at the back key (no chips), or at its own time
+// cap without a result (no chips; a later result pays nothing).
 class MoneyDialog : public kx::dialog::Dialog,
                     public kx::BackButtonListener<MoneyDialog>,
                     public designer::NodeLoaderListener,
@@ -32,7 +32,6 @@ public:
     static constexpr const char* ScreenName = "Money dialog";
     static constexpr long long PlayChips = 1000;
     static constexpr long long AdChips = 2000;
-    static constexpr float AdTimeout = 60;
 
     // The offer, loaded and not shown; null when the file has no root of this class.
     static MoneyDialog* openNode();

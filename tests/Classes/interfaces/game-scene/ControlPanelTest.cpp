@@ -514,7 +514,6 @@ TEST_F(ControlPanelTest, ANewMatchDrawsThreeDistinctOpponentsWithChipsAtTheStake
     EXPECT_FALSE(controller.isPaused());
     EXPECT_EQ(seats[0]->shown, over);
     EXPECT_EQ(seats[0]->isRegistered(), over);
-    EXPECT_EQ(seats[0]->finishingRegistrations, 1);
     EXPECT_EQ(user->shown, !over);
     EXPECT_EQ(user->isRegistered(), !over);
     EXPECT_EQ(user->getPlayerIndex(), 0);

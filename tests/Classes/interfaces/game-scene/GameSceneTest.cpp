@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/agents/AppRateManager.h"
+#include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/MultilingualDelegate.h"
 #include "Classes/components/StoredData.h"
@@ -87,6 +88,7 @@ protected:
 
     template <typename T>
     T* part(const std::string& member, T* node) {
+        node->setName(member);
         table->addChild(node);
         EXPECT_TRUE(table->onAssignMember(table.get(), member, node)) << member;
         return node;
@@ -421,6 +423,25 @@ TEST_F(GameSceneTest, TheSettingsStakesAndStatisticsButtonsOpenTheirDialogsAtThe
         EXPECT_EQ(played, std::vector<SoundEffect>{SoundEffect::ButtonClick}) << c.what;
         top->hide();
         kit.stepSeconds(0.5f);
+    }
+}
+
+TEST_F(GameSceneTest, TheMenuButtonUnfoldsAndFoldsTheDropDownMenuUnderIt) {
+    build(PointMode::Casino);
+    settle();
+    ExpandedMenu* menu = table->getMenu();
+    ASSERT_NE(menu, nullptr);
+    stage::Node* button = table->getChildByName("buttonMenu");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(menu->getParent(), button->getParent());
+    EXPECT_EQ(menu->getLocalZOrder(), button->getLocalZOrder() - 1);
+    EXPECT_EQ(menu->getPosition(), button->getPosition());
+    for (const bool shown : {true, false}) {
+        played.clear();
+        table->onButtonMenuPressed();
+        kit.stepSeconds(0.2f);
+        EXPECT_EQ(menu->isShowed(), shown);
+        EXPECT_EQ(played, std::vector<SoundEffect>{SoundEffect::ButtonClick});
     }
 }
 

@@ -13,17 +13,14 @@
 
 namespace dravlon::testing {
 
-// A seat view that also records whether it is shown and whether the driver gave its finishing
-// listener back.
+// A seat view that also records whether it is shown.
 class ShownSeat : public TestSeat {
 public:
     using TestSeat::TestSeat;
     void show() override { shown = true; }
     void hide() override { shown = false; }
-    void registerFinishingEvent() override { ++finishingRegistrations; }
 
     bool shown = false;
-    int finishingRegistrations = 0;
 };
 
 // The table centre without an animation: it keeps the deal and its end for the test to run.

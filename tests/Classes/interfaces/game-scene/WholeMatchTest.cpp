@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -7,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "Classes/adapter/CardPlayer.h"
 #include "Classes/agents/AppRateManager.h"
 #include "Classes/components/GameData.h"
 #include "Classes/components/Preferences.h"
@@ -16,6 +19,7 @@
 #include "Classes/helpers/Money.h"
 #include "Classes/interfaces/game-scene/ControlPanel.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
+#include "Classes/interfaces/game-scene/nodes/RankingBoard.h"
 #include "Classes/services/ServiceLocator.h"
 #include "engine/core/ControllerManager.h"
 #include "engine/thirteen/StateEvents.h"
@@ -152,10 +156,12 @@ protected:
         return true;
     }
 
-    // Steps frames until the deal is over and the continue button is shown.
+    // Steps frames until the deal is over and the continue button is shown. The search thinks in
+    // real time, so each frame also lets a millisecond pass.
     bool playToTheContinueButton() {
         for (int frame = 0; frame < 60 * 120; ++frame) {
             kit.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (table->getContinueButton() != nullptr && table->getContinueButton()->isVisible()) {
                 return true;
             }
@@ -223,6 +229,27 @@ TEST_F(WholeMatchTest, AMatchInEitherPointModeRunsToTheEndOfTwoDealsWithChipsSta
     }
 }
 
+TEST_F(WholeMatchTest, TheDemonstrationDealRunsInTheRealTableWithItsFixedHandsAndIsNeverSaved) {
+    kx::set<data::DemoGame>(true);
+    if (!open(PointMode::Score, true)) {
+        GTEST_SKIP() << "the table's layout has no seats yet";
+    }
+    table->getControlPanel()->setBindingUser(true);
+    kit.stepSeconds(8);
+    const auto* controller = thirteen();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(controller->getCurrentState(), nullptr);
+    // Every seat holds only cards of its fixed hand (some may be played by now).
+    for (unsigned seat = 0; seat < 4; ++seat) {
+        EXPECT_TRUE(ControlPanel::generateDemoCollections()[seat].contains(controller->getCurrentState()->getCollection(seat)))
+            << seat;
+    }
+    EXPECT_TRUE(table->getUserView() != nullptr && table->getUserView()->isRegistered()) << "the user plays seat 0";
+    EXPECT_FALSE(table->getSortButton()->isVisible());
+    EXPECT_FALSE(table->getRankingBoard()->isVisible());
+    EXPECT_EQ(Preferences::getInstance()->getLastSavedGame(PointMode::Score), nullptr);
+}
+
 // The second process of the next test: it reads the save file the first one left and restores.
 TEST_F(WholeMatchTest, ResumeInASecondProcess) {
     if (std::getenv(kResumeFolderVariable) == nullptr) {
@@ -251,6 +278,7 @@ TEST_F(WholeMatchTest, AMatchLeftMidDealIsResumedByASecondProcessInTheSameStateW
     // Play until a few cards are down, then leave as the app would be closed.
     for (int frame = 0; frame < 60 * 60; ++frame) {
         kit.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         const auto* controller = thirteen();
         const State* state = controller != nullptr ? controller->getCurrentState() : nullptr;
         unsigned left = 0;

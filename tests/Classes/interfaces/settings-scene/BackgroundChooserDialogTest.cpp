@@ -10,7 +10,6 @@
 #include "platform/stage/gl/LayerColor.h"
 #include "platform/stage/ui/Button.h"
 #include "tests/Classes/common/DialogFixture.h"
-#include "tests/Classes/common/DialogPictureFixture.h"
 
 namespace dravlon {
 namespace {
@@ -70,13 +69,6 @@ TEST_F(BackgroundChooserDialogTest, TheBackKeyClosesItWithOneClick) {
     pressBack();
     EXPECT_EQ(topDialog<BackgroundChooserDialog>(), nullptr);
     EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
-}
-
-class BackgroundChooserDialogPicture : public DialogPictureFixture {};
-
-TEST_F(BackgroundChooserDialogPicture, InBothLanguages) {
-    store.put(data::Background::dataId, "1");
-    photograph("background-chooser-dialog", [] { return BackgroundChooserDialog::openNode(); });
 }
 
 } // namespace

@@ -21,7 +21,6 @@
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/agents/FakePlatformHost.h"
 #include "tests/Classes/common/DialogFixture.h"
-#include "tests/Classes/common/DialogPictureFixture.h"
 #include "tests/Classes/common/RecordingAudio.h"
 
 namespace dravlon {
@@ -229,21 +228,6 @@ TEST_F(SettingsDialogTest, TheCloseButtonAndTheBackKeyCloseItWithOneClick) {
         EXPECT_EQ(topDialog<SettingsDialog>(), nullptr);
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
     }
-}
-
-class SettingsDialogPicture : public DialogPictureFixture {};
-
-TEST_F(SettingsDialogPicture, InBothLanguages) {
-    InstalledPlatform platform;
-    platform.host->versionName = "1.2";
-    platform.host->versionCode = "12";
-    putFreshSettings(store);
-    store.put(data::Avatar::dataId, "3");
-    store.put(data::Difficulty::dataId, "5");
-    store.put(data::SoundEffectsEnabled::dataId, "1");
-    store.put(data::MusicEnabled::dataId, "0");
-    store.put(data::ShowRemainingCards::dataId, "1");
-    photograph("settings-dialog", [] { return SettingsDialog::openNode(); });
 }
 
 } // namespace

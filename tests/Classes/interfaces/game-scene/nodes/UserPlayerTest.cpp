@@ -265,12 +265,19 @@ TEST_F(UserPlayerTest, TheEndOfTheDemonstrationDealGoesBackToTheMenusFromItsMess
     manager().getEventDispatcher().dispatchEvent(
         engine::thirteen::PlayerFinishedEvent(2u, engine::thirteen::PlayerRanking::First, engine::thirteen::InstantWin::None,
                                               CardCollection()));
+    manager().getEventDispatcher().dispatchEvent(
+        engine::thirteen::PlayerFinishedEvent(1u, engine::thirteen::PlayerRanking::Second, engine::thirteen::InstantWin::None,
+                                              CardCollection()));
     frames(2);
     auto* box = dynamic_cast<InfoDialog*>(kx::dialog::DialogManager::getInstance()->getTopDialog());
     ASSERT_NE(box, nullptr);
+    EXPECT_EQ(kx::dialog::DialogManager::getInstance()->getTopDialogLevel(), 1u) << "one box for the deal";
     EXPECT_EQ(box->getButtonCount(), 1u);
     box->onButtonPressed(0);
     EXPECT_EQ(opened, 1);
+    box->hide();
+    frames(3);
+    EXPECT_EQ(opened, 1) << "the box's closing leads nowhere more";
     TutorialManager::getInstance()->setUserPlayer(nullptr);
 }
 

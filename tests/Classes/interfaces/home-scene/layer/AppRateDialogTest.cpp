@@ -13,19 +13,13 @@
 #include "platform/stage/RefPtr.h"
 #include "tests/Classes/agents/FakePlatformHost.h"
 #include "tests/Classes/interfaces/home-scene/layer/PromptDialogFixture.h"
+#include "tests/Classes/common/HeadlessApplication.h"
 
 namespace dravlon {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-class HeadlessApplication : public stage::Application {
-public:
-    bool launch() override { return true; }
-    void enterBackground() override {}
-    void enterForeground() override {}
-};
 
 class AppRateDialogTest : public PromptDialogFixture {
 protected:

@@ -16,7 +16,6 @@
 #include "platform/stage/ui/Button.h"
 #include "platform/stage/ui/Text.h"
 #include "tests/Classes/common/DialogFixture.h"
-#include "tests/Classes/common/DialogPictureFixture.h"
 
 namespace dravlon {
 namespace {
@@ -24,16 +23,6 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr unsigned UserSeat = 0;
-
-// The table that a scene holds, if it holds one.
-GameScene* tableIn(stage::Scene* scene) {
-    for (stage::Node* child : scene->getChildren()) {
-        if (auto* table = dynamic_cast<GameScene*>(child)) {
-            return table;
-        }
-    }
-    return nullptr;
-}
 
 class BettingDialogTest : public DialogFixture {
 protected:
@@ -161,12 +150,13 @@ TEST_F(BettingDialogTest, ATableStoresItsIndexAndOpensOneNewCasinoMatchHoweverOf
     EXPECT_EQ(store.stored(data::BettingLevel::dataId), "11");
     EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fading);
     EXPECT_EQ(played.size(), 2u);
-    auto* transition = dynamic_cast<stage::TransitionScene*>(fading);
-    ASSERT_NE(transition, nullptr);
+    // Held: the director releases the transition once it has finished.
+    const stage::RefPtr<stage::TransitionScene> transition(dynamic_cast<stage::TransitionScene*>(fading));
+    ASSERT_TRUE(transition);
     kit.stepSeconds(1);
     EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), transition->getInScene());
     // The table itself, once it can read its layout.
-    if (GameScene* table = tableIn(transition->getInScene())) {
+    if (GameScene* table = childOfType<GameScene>(transition->getInScene())) {
         EXPECT_TRUE(table->isNewGame());
         EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Casino);
     }
@@ -194,18 +184,6 @@ TEST_F(BettingDialogTest, TheBackKeyClosesItWithOneClickFromAnyPage) {
         EXPECT_EQ(topDialog<BettingDialog>(), nullptr);
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
     }
-}
-
-class BettingDialogPicture : public DialogPictureFixture {};
-
-TEST_F(BettingDialogPicture, TheRoomsAndARoomPageInBothLanguages) {
-    kx::set<data::Money>(3000000, UserSeat);
-    photograph("betting-dialog", [] { return BettingDialog::openNode(false); });
-    photograph("betting-dialog-room-4", [] {
-        BettingDialog* dialog = BettingDialog::openNode(false);
-        dialog->onRoomButtonPressed(4);
-        return dialog;
-    });
 }
 
 } // namespace

@@ -5,11 +5,8 @@
 
 #include <string>
 
-#include "Classes/agents/AppRateManager.h"
-#include "Classes/agents/DailyRewardManager.h"
 #include "Classes/common/VipInfoDialog.h"
 #include "Classes/components/StoredData.h"
-#include "Classes/interfaces/home-scene/layer/PromptDialogs.h"
 #include "Classes/interfaces/game-scene/GameScene.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/RefPtr.h"
@@ -20,22 +17,12 @@
 #include "platform/stage/ui/Text.h"
 #include "platform/stage/ui/Widget.h"
 #include "tests/Classes/common/DialogFixture.h"
-#include "tests/Classes/common/DialogPictureFixture.h"
 
 namespace dravlon {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-GameScene* tableIn(stage::Scene* scene) {
-    for (stage::Node* child : scene->getChildren()) {
-        if (auto* table = dynamic_cast<GameScene*>(child)) {
-            return table;
-        }
-    }
-    return nullptr;
-}
 
 class ChooseScoreDialogTest : public DialogFixture {
 protected:
@@ -105,21 +92,22 @@ TEST_F(ChooseScoreDialogTest, EachGoalStoresItsNumberAndOpensOneNewScoreMatchWit
         kit.step(3);
         EXPECT_EQ(store.stored(data::GoalChoice::dataId), std::to_string(goal));
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), fading);
-        auto* transition = dynamic_cast<stage::TransitionScene*>(fading);
-        ASSERT_NE(transition, nullptr);
+        // Held: the director releases the transition once it has finished.
+        const stage::RefPtr<stage::TransitionScene> transition(dynamic_cast<stage::TransitionScene*>(fading));
+        ASSERT_TRUE(transition);
         kit.stepSeconds(1);
         EXPECT_EQ(stage::Director::getInstance()->getRunningScene(), transition->getInScene());
         // The table itself, once it can read its layout.
-        if (GameScene* table = tableIn(transition->getInScene())) {
+        if (GameScene* table = childOfType<GameScene>(transition->getInScene())) {
             EXPECT_TRUE(table->isNewGame());
             EXPECT_EQ(table->getPointMode(), engine::thirteen::PointMode::Score);
         }
-        EXPECT_THAT(played, IsEmpty());
+        // The table deals with its own sounds; no click was played.
+        EXPECT_THAT(played, ::testing::Not(::testing::Contains(SoundEffect::ButtonClick)));
     }
 }
 
 TEST_F(ChooseScoreDialogTest, TheInformationButtonClosesItFirstThenTheBenefitsBringANewChooserBack) {
-    PromptDialogs::installOpeners();
     stage::RefPtr<ChooseScoreDialog> dialog = open();
     ASSERT_NE(dialog.get(), nullptr);
     bool gone = false;
@@ -143,8 +131,6 @@ TEST_F(ChooseScoreDialogTest, TheInformationButtonClosesItFirstThenTheBenefitsBr
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, dialog.get());
     EXPECT_FALSE(again->isLeaving());
-    DailyRewardManager::getInstance().setDialogOpener(nullptr);
-    AppRateManager::getInstance().setDialogOpener(nullptr);
 }
 
 TEST_F(ChooseScoreDialogTest, TheCloseButtonAndTheBackKeyCloseItWithOneClick) {
@@ -162,13 +148,6 @@ TEST_F(ChooseScoreDialogTest, TheCloseButtonAndTheBackKeyCloseItWithOneClick) {
         EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
         EXPECT_EQ(store.stored(data::GoalChoice::dataId), "0");
     }
-}
-
-class ChooseScoreDialogPicture : public DialogPictureFixture {};
-
-TEST_F(ChooseScoreDialogPicture, InBothLanguages) {
-    store.put(data::VipStars::dataId, "14");
-    photograph("choose-score-dialog", [] { return ChooseScoreDialog::openNode(); });
 }
 
 } // namespace

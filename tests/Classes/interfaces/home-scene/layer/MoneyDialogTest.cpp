@@ -19,7 +19,6 @@
 #include "platform/stage/RefPtr.h"
 #include "platform/stage/ui/Button.h"
 #include "tests/Classes/common/DialogFixture.h"
-#include "tests/Classes/common/DialogPictureFixture.h"
 
 namespace dravlon {
 namespace {
@@ -209,7 +208,7 @@ TEST_F(MoneyDialogTest, AnAdThatNeverEndsOrTheBackKeyReleaseTheScreenWithoutChip
         if (backKey) {
             pressBack();
         } else {
-            kit.stepSeconds(MoneyDialog::AdTimeout - 1);
+            kit.stepSeconds(WaitingDialog::TimeCap - 1);
             EXPECT_EQ(topDialog<WaitingDialog>(), dialog->getWaitingDialog()) << "still waiting";
             kit.stepSeconds(2);
         }
@@ -230,12 +229,6 @@ TEST_F(MoneyDialogTest, TheBackKeyClosesTheOfferWithOneClick) {
     EXPECT_EQ(topDialog<MoneyDialog>(), nullptr);
     EXPECT_THAT(played, ElementsAre(SoundEffect::ButtonClick));
     EXPECT_EQ(chips(), 300);
-}
-
-class MoneyDialogPicture : public DialogPictureFixture {};
-
-TEST_F(MoneyDialogPicture, InBothLanguages) {
-    photograph("money-dialog", [] { return MoneyDialog::openNode(); });
 }
 
 } // namespace
