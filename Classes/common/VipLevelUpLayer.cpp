@@ -49,15 +49,15 @@ std::string VipLevelUpLayer::badgeFrameName(int level) {
     return "vip" + std::to_string(level) + ".png";
 }
 
-void VipLevelUpLayer::pulseBadge(stage::Node* badge) {
+void VipLevelUpLayer::pulseBadge(stage::Node* badge, float scale) {
     if (badge == nullptr) {
         return;
     }
     badge->stopAllActions();
     badge->runAction(stage::RepeatForever::create(
         kx::Sequence::create()
-            ->then(stage::EaseBackOut::create(stage::ScaleTo::create(PulseSeconds, PulseLarge)))
-            ->then(stage::EaseBackIn::create(stage::ScaleTo::create(PulseSeconds, PulseSmall)))));
+            ->then(stage::EaseBackOut::create(stage::ScaleTo::create(PulseSeconds, PulseLarge * scale)))
+            ->then(stage::EaseBackIn::create(stage::ScaleTo::create(PulseSeconds, PulseSmall * scale)))));
 }
 
 void VipLevelUpLayer::turnLight(stage::Node* light) {
@@ -96,7 +96,7 @@ void VipLevelUpLayer::onBackButtonPressed() {
 }
 
 void VipLevelUpLayer::updateView() {
-    pulseBadge(vipIcon_);
+    pulseBadge(vipIcon_, iconScale_);
     turnLight(roundLight_);
     const int level = GameUtils::getVipInfo(kx::get<data::VipStars>()).level;
     badgeFrame_ = badgeFrameName(level);
@@ -111,7 +111,11 @@ void VipLevelUpLayer::updateView() {
     }
 }
 
-void VipLevelUpLayer::onNodeLoaded(stage::Node*, designer::NodeLoader*) {}
+void VipLevelUpLayer::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
+    if (vipIcon_ != nullptr) {
+        iconScale_ = vipIcon_->getScaleX();
+    }
+}
 
 bool VipLevelUpLayer::onAssignMember(stage::Ref* target, const std::string& memberName, stage::Node* node) {
     if (target != this) {

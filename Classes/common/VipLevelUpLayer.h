@@ -46,8 +46,9 @@ public:
     static VipLevelUpLayer* create();
     // The frame of a level's badge: "vip0.png" to "vip10.png".
     static std::string badgeFrameName(int level);
-    // The badge's endless pulse and the light's endless turn, in place of any action they run.
-    static void pulseBadge(stage::Node* badge);
+    // The badge's endless pulse around its scale and the light's endless turn, in place of any
+    // action they run.
+    static void pulseBadge(stage::Node* badge, float scale = 1);
     static void turnLight(stage::Node* light);
 
     VipLevelUpLayer* setIsLevelUp(bool levelUp);
@@ -75,6 +76,8 @@ protected:
 private:
     stage::Sprite* roundLight_ = nullptr;
     stage::Sprite* vipIcon_ = nullptr;
+    // The badge pulses about the size its layout gives it.
+    float iconScale_ = 1;
     stage::ui::Text* txtVip_ = nullptr;
     MultilingualLabel* txtResult_ = nullptr;
     std::string badgeFrame_;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <unistd.h>
 #include <sys/wait.h>
@@ -97,6 +98,24 @@ bool parseDesktopOptions(int argc, char** argv, DesktopOptions& options) {
   return true;
 }
 
+namespace {
+
+// The folder exists or can be made, and a file can be made in it: the save file and the downloaded
+// pictures go there, and the app cannot run without them.
+bool isUsableDataFolder(const std::string& data) {
+  std::error_code error;
+  std::filesystem::create_directories(data, error);
+  if (!std::filesystem::is_directory(data, error)) return false;
+  const std::string probe = data + "/.dravlon-probe-" + std::to_string(::getpid());
+  const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+  if (file < 0) return false;
+  ::close(file);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+}  // namespace
+
 std::string defaultDataDirectory() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
     return std::string(xdg) + "/dravlon";
@@ -106,10 +125,13 @@ std::string defaultDataDirectory() {
 
 int runDesktop(const DesktopOptions& options, const DesktopHooks& hooks) {
   const std::string data = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
-  std::error_code error;
-  std::filesystem::create_directories(data, error);
-  if (!std::filesystem::is_directory(data)) {
+  if (!isUsableDataFolder(data)) {
     std::fprintf(stderr, "dravlon_desktop: cannot use the data folder %s\n", data.c_str());
+    return 1;
+  }
+  std::error_code missing;
+  if (!options.resources.empty() && !std::filesystem::is_directory(options.resources, missing)) {
+    std::fprintf(stderr, "dravlon_desktop: cannot use the resources folder %s\n", options.resources.c_str());
     return 1;
   }
   stage::FileUtils* files = stage::FileUtils::getInstance();

@@ -10,6 +10,7 @@
 #include "Classes/agents/PlatformAgent.h"
 #include "Classes/common/DialogHelpers.h"
 #include "Classes/common/DialogLoaderLibrary.h"
+#include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/common/MemberBinding.h"
@@ -176,6 +177,11 @@ void HomeScene::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
     prepareCrossPromotionButton();
     schedule([this](float) { prepareCrossPromotionButton(); }, PromotionSeconds, "updatePromote");
     updateUIWithMode();
+    expandedMenu_ = ExpandedMenu::createNode();
+    if (expandedMenu_ != nullptr && buttonMenu_ != nullptr && buttonMenu_->getParent() != nullptr) {
+        expandedMenu_->setPosition(buttonMenu_->getPosition());
+        buttonMenu_->getParent()->addChild(expandedMenu_, buttonMenu_->getLocalZOrder() - 1);
+    }
 }
 
 void HomeScene::updateUIWithMode() {
@@ -526,6 +532,14 @@ void HomeScene::onTutorialButtonPressed() {
 void HomeScene::onButtonMenuPressed() {
     DialogHelpers::playClickSound();
     trackPress("Menu button");
+    if (expandedMenu_ == nullptr) {
+        return;
+    }
+    if (expandedMenu_->isShowed()) {
+        expandedMenu_->hideMenu();
+    } else {
+        expandedMenu_->showMenu();
+    }
 }
 
 void HomeScene::onVipButtonPressed() {

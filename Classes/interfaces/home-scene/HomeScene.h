@@ -31,6 +31,7 @@ class Dialog;
 
 namespace dravlon {
 
+class ExpandedMenu;
 class WaitingDialog;
 
 // The main menu, read from "home-scene/HomeScene": the user's chips, avatar and VIP badge, the
@@ -99,6 +100,7 @@ public:
     stage::ui::Button* getPlayScoreButton() const { return buttonPlayScore_; }
     stage::ui::Button* getPromotionButton() const { return crossPromotionBtn_; }
     stage::Sprite* getVipIcon() const { return iconVIP_; }
+    ExpandedMenu* getExpandedMenu() const { return expandedMenu_; }
 
 protected:
     HomeScene() = default;
@@ -136,6 +138,7 @@ private:
     stage::Sprite* avatarSprite_ = nullptr;
 
     WaitingDialog* waitingDialog_ = nullptr;
+    ExpandedMenu* expandedMenu_ = nullptr;
     std::unique_ptr<kx::DataHandler> dataObserver_;
     std::vector<stage::EventListenerCustom*> customListeners_;
     std::deque<int> promotionQueue_;

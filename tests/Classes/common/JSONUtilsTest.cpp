@@ -7,6 +7,7 @@
 #include "Classes/common/JSONLoad.h"
 #include "Classes/common/JSONUtils.h"
 #include "platform/stage/Array.h"
+#include "platform/stage/AutoreleasePool.h"
 #include "platform/stage/Dictionary.h"
 #include "platform/stage/Double.h"
 
@@ -108,6 +109,7 @@ TEST(JSONUtilsTest, NumbersWithoutAJsonFormWriteAsNull) {
         auto* array = stage::Array::create();
         array->addObject(stage::Double::create(number));
         EXPECT_EQ(JSONUtils::gI()->JSONStringFromParamsArray(array), "[null]") << number;
+        stage::AutoreleasePool::getInstance().clear();  // no frame loop lets them go here
     }
     rapidjson::Document document;
     document.SetArray().PushBack(rapidjson::Value(infinity), document.GetAllocator());

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -82,6 +86,47 @@ TEST(DesktopHostTest, ReadsItsOptionsAndRefusesWrongOnes) {
     DesktopOptions ignored;
     EXPECT_FALSE(parse(wrong, ignored)) << wrong[0];
   }
+}
+
+// Runs the program's body as a user who may not write where root may: as root, in a child process
+// that has become `nobody`; otherwise as this user.
+int runAsUnprivileged(const DesktopOptions& options) {
+  if (::geteuid() == 0) {
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) std::_Exit(3);
+  }
+  DesktopHooks hooks;
+  hooks.createApplication = [] { return std::make_unique<QuartersApplication>(); };
+  std::_Exit(runDesktop(options, hooks));
+}
+
+TEST(DesktopHostTest, AFolderItCannotUseEndsTheProgramWithAClearMessage) {
+  const auto folder = std::filesystem::temp_directory_path() / ("dravlon-folders-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder / "closed");
+  std::filesystem::create_directories(folder / "unwritable");
+  std::filesystem::create_directories(folder / "data");
+  ::chmod(folder.c_str(), 0755);
+  ::chmod((folder / "data").c_str(), 0777);
+  ::chmod((folder / "closed").c_str(), 0700);      // nobody else may look inside
+  ::chmod((folder / "unwritable").c_str(), 0555);  // nobody may write in it
+  const struct {
+    const char* what;
+    std::string data, resources, message;
+  } cases[] = {
+      {"a data folder nobody may write in", (folder / "unwritable").string(), "", "cannot use the data folder"},
+      {"a data folder below one it cannot search", (folder / "closed/data").string(), "", "cannot use the data folder"},
+      {"no resources folder", (folder / "data").string(), (folder / "no-resources").string(),
+       "cannot use the resources folder"},
+  };
+  for (const auto& c : cases) {
+    DesktopOptions options;
+    options.headless = true;
+    options.frames = 2;
+    options.dataDirectory = c.data;
+    options.resources = c.resources;
+    EXPECT_EXIT(runAsUnprivileged(options), ::testing::ExitedWithCode(1), c.message) << c.what;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(DesktopHostTest, HeadlessRunSavesItsLastFrame) {

@@ -13,7 +13,7 @@
 #include "tests/support/LoopbackServer.h"
 
 // The desktop program itself, headless, driven by input scripts as a person would replay a
-// session: it starts, shows the launch picture, reaches the home scene and opens the stakes.
+// session: it starts, shows the launch picture, reaches the home scene and opens a table.
 namespace host {
 namespace {
 
@@ -71,17 +71,18 @@ class DesktopProgramTest : public ::testing::Test {
 };
 
 // The first entry's daily reward is closed at its close button; then the casino play opens the
-// stakes.
+// stakes, the first room and its first table.
 std::string session(const std::string& language) {
     const std::string prefix = shots().string() + "/" + language + "-";
     return "wait 1\nscreenshot " + prefix + "launch.png\nwait 2.5\nscreenshot " + prefix +
            "home-daily-reward.png\nwait 0.1\ntap 373 244\nwait 0.5\nscreenshot " + prefix +
-           "home.png\nwait 0.1\ntap 240 160\nwait 1.5\nscreenshot " + prefix + "stakes.png\nwait 0.1\nquit\n";
+           "home.png\nwait 0.1\ntap 240 160\nwait 1.5\nscreenshot " + prefix +
+           "stakes.png\ntap 150 175\nwait 1\ntap 120 120\nwait 3\nscreenshot " + prefix + "table.png\nwait 0.1\nquit\n";
 }
 
-TEST_F(DesktopProgramTest, StartsShowsTheLaunchPictureReachesHomeAndOpensTheStakesInBothLanguages) {
+TEST_F(DesktopProgramTest, StartsShowsTheLaunchPictureReachesHomeAndOpensATableInBothLanguages) {
     ASSERT_EQ(run(session("vi")), 0) << readFile(data / "output.txt");
-    for (const char* shot : {"vi-launch.png", "vi-home-daily-reward.png", "vi-home.png", "vi-stakes.png"}) {
+    for (const char* shot : {"vi-launch.png", "vi-home-daily-reward.png", "vi-home.png", "vi-stakes.png", "vi-table.png"}) {
         EXPECT_TRUE(isPicture(shots() / shot)) << shot;
     }
     EXPECT_EQ(shown("Home scene"), 1u);
@@ -92,7 +93,7 @@ TEST_F(DesktopProgramTest, StartsShowsTheLaunchPictureReachesHomeAndOpensTheStak
     // The second run, in English.
     std::ofstream(data / "tarvik-game-data.json") << "{\"14\":\"1\"}";
     ASSERT_EQ(run(session("en")), 0) << readFile(data / "output.txt");
-    for (const char* shot : {"en-launch.png", "en-home.png", "en-stakes.png"}) {
+    for (const char* shot : {"en-launch.png", "en-home.png", "en-stakes.png", "en-table.png"}) {
         EXPECT_TRUE(isPicture(shots() / shot)) << shot;
     }
 }

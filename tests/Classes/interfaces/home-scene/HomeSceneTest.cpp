@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Classes/common/ExpandedMenu.h"
 #include "Classes/common/InfoDialog.h"
 #include "Classes/common/LanguageSwitcher.h"
 #include "Classes/components/StoredData.h"
@@ -15,6 +16,7 @@
 #include "Classes/interfaces/home-scene/layer/MoneyDialog.h"
 #include "Classes/services/ServiceLocator.h"
 #include "libraries/kx-library/KXDataInfo.h"
+#include "libraries/kx-library/KXDialog.h"
 #include "libraries/kx-library/KXDialogManager.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/Scene.h"
@@ -119,6 +121,24 @@ TEST_F(HomeSceneTest, ACasinoPressOpensTheStakesWithTheFirstStakeAndTheOfferBelo
         EXPECT_EQ(dynamic_cast<BettingDialog*>(top()) != nullptr, stakes) << chips;
         EXPECT_EQ(dynamic_cast<MoneyDialog*>(top()) != nullptr, !stakes) << chips;
     }
+}
+
+TEST_F(HomeSceneTest, TheMenuButtonUnfoldsAndFoldsTheDropDownMenuBelowIt) {
+    enter();
+    // The first entry's daily reward holds the scene still while it is open.
+    while (kx::dialog::Dialog* dialog = top()) {
+        dialog->hide();
+        kit.step();
+    }
+    ExpandedMenu* menu = home->getExpandedMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->isShowed());
+    home->onButtonMenuPressed();
+    kit.step(5);
+    EXPECT_TRUE(menu->isShowed());
+    home->onButtonMenuPressed();
+    kit.step(5);
+    EXPECT_FALSE(menu->isShowed());
 }
 
 TEST_F(HomeSceneTest, FreeChipsWithoutAnyAdSayThereIsNone) {
