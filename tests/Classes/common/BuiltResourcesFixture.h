@@ -15,6 +15,7 @@
 #include "platform/stage/Scene.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
 #include "platform/stage/testkit/StageTestKit.h"
+#include "tests/Classes/common/BuiltResources.h"
 #include "tests/Classes/common/MemoryStore.h"
 #include "tests/Classes/common/RecordingAudio.h"
 #include "tests/Classes/common/TableDefaults.h"
@@ -29,19 +30,7 @@ protected:
     static constexpr unsigned LanguageId = 14;
 
     BuiltResourcesFixture() {
-        stage::Director::getInstance()->setContentScaleFactor(2);
-        const std::string resources = DRAVLON_RESOURCES_DIR;
-        for (const char* folder : {"/Resources-gen/scenes/", "/Resources-gen/auto/", "/Resources-gen/fonts/",
-                                   "/Resources-main/", "/Resources-main/iphonehd/"}) {
-            stage::FileUtils::getInstance()->addSearchPath(resources + folder);
-        }
-        for (int n = 0;; ++n) {
-            const std::string sheet = "pack-" + std::to_string(n) + ".plist";
-            if (stage::FileUtils::getInstance()->fullPathForFilename(sheet).empty()) {
-                break;
-            }
-            stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        }
+        useBuiltResources();
         LanguageSwitcher::getInstance()->initialize();
         ServiceLocator::registerAudio(std::make_unique<RecordingAudio>(played));
         scene = stage::Scene::create();

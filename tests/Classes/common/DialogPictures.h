@@ -10,6 +10,7 @@
 #include "platform/stage/FileUtils.h"
 #include "platform/stage/gl/LayerColor.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
+#include "tests/Classes/common/BuiltResources.h"
 #include "tests/Classes/common/MemoryStore.h"
 #include "tests/platform/stage/gl/OffscreenStage.h"
 
@@ -26,19 +27,7 @@ public:
         if (!stage_.ready()) {
             return;
         }
-        stage::Director::getInstance()->setContentScaleFactor(2);
-        const std::string resources = DRAVLON_RESOURCES_DIR;
-        for (const char* folder : {"/Resources-gen/scenes/", "/Resources-gen/auto/", "/Resources-gen/fonts/",
-                                   "/Resources-main/", "/Resources-main/iphonehd/"}) {
-            stage::FileUtils::getInstance()->addSearchPath(resources + folder);
-        }
-        for (int n = 0;; ++n) {
-            const std::string sheet = "pack-" + std::to_string(n) + ".plist";
-            if (stage::FileUtils::getInstance()->fullPathForFilename(sheet).empty()) {
-                break;
-            }
-            stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        }
+        useBuiltResources();
         stage_.scene()->addChild(stage::LayerColor::create(stage::Color4B(22, 96, 52, 255), 480, 320), -10);
         LanguageSwitcher::getInstance()->initialize();
     }

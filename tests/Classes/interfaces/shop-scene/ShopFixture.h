@@ -23,6 +23,7 @@
 #include "platform/stage/Scene.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
 #include "platform/stage/testkit/StageTestKit.h"
+#include "tests/Classes/common/BuiltResources.h"
 #include "tests/Classes/common/MemoryStore.h"
 #include "tests/Classes/common/RecordingAnalytics.h"
 #include "tests/Classes/common/RecordingAudio.h"
@@ -46,19 +47,7 @@ protected:
             return;
         }
         kit_ = new stage::StageTestKit();
-        stage::Director::getInstance()->setContentScaleFactor(2);
-        const std::string resources = DRAVLON_RESOURCES_DIR;
-        for (const char* folder : {"/Resources-gen/scenes/", "/Resources-gen/auto/", "/Resources-gen/fonts/",
-                                   "/Resources-main/", "/Resources-main/iphonehd/"}) {
-            stage::FileUtils::getInstance()->addSearchPath(resources + folder);
-        }
-        for (int n = 0;; ++n) {
-            const std::string sheet = "pack-" + std::to_string(n) + ".plist";
-            if (stage::FileUtils::getInstance()->fullPathForFilename(sheet).empty()) {
-                break;
-            }
-            stage::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
-        }
+        useBuiltResources();
     }
 
     ShopFixture() {
