@@ -79,8 +79,8 @@ void VipLevelUpLayer::updateView() {
         vipIcon_->stopAllActions();
         vipIcon_->runAction(stage::RepeatForever::create(
             kx::Sequence::create()
-                ->then(stage::EaseBackOut::create(stage::ScaleTo::create(PulseSeconds, PulseLarge)))
-                ->then(stage::EaseBackIn::create(stage::ScaleTo::create(PulseSeconds, PulseSmall)))));
+                ->then(stage::EaseBackOut::create(stage::ScaleTo::create(PulseSeconds, PulseLarge * iconScale_)))
+                ->then(stage::EaseBackIn::create(stage::ScaleTo::create(PulseSeconds, PulseSmall * iconScale_)))));
     }
     if (roundLight_ != nullptr) {
         stage::Sprite* light = roundLight_;
@@ -102,7 +102,11 @@ void VipLevelUpLayer::updateView() {
     }
 }
 
-void VipLevelUpLayer::onNodeLoaded(stage::Node*, designer::NodeLoader*) {}
+void VipLevelUpLayer::onNodeLoaded(stage::Node*, designer::NodeLoader*) {
+    if (vipIcon_ != nullptr) {
+        iconScale_ = vipIcon_->getScaleX();
+    }
+}
 
 bool VipLevelUpLayer::onAssignMember(stage::Ref* target, const std::string& memberName, stage::Node* node) {
     if (target != this) {

@@ -72,6 +72,8 @@ protected:
 private:
     stage::Sprite* roundLight_ = nullptr;
     stage::Sprite* vipIcon_ = nullptr;
+    // The badge pulses about the size its layout gives it.
+    float iconScale_ = 1;
     stage::ui::Text* txtVip_ = nullptr;
     MultilingualLabel* txtResult_ = nullptr;
     std::string badgeFrame_;

@@ -10,6 +10,7 @@
 #include "platform/stage/Color3B.h"
 #include "platform/stage/Director.h"
 #include "platform/stage/Initialized.h"
+#include "platform/stage/Log.h"
 #include "platform/stage/gl/SpriteFrameCache.h"
 
 namespace dravlon {
@@ -22,6 +23,16 @@ bool readUnsigned(const std::string& text, unsigned& out) {
     const char* end = text.data() + text.size();
     auto [rest, error] = std::from_chars(text.data(), end, out);
     return error == std::errc() && rest == end;
+}
+
+// A stored style beyond the pictures that exist shows the first one, and says so.
+unsigned styleInRange(unsigned index, unsigned count, const char* what) {
+    if (index < count) {
+        return index;
+    }
+    stage::Log::printf(stage::Log::Warn, "card sprite: stored %s style %u does not exist; the first one is shown", what,
+                       index);
+    return 0;
 }
 
 } // namespace
@@ -129,7 +140,8 @@ CardSprite* CardSprite::clone() const {
     return copy;
 }
 
-void CardSprite::updateCardBackStyleIndex(unsigned index) {
+void CardSprite::updateCardBackStyleIndex(unsigned stored) {
+    const unsigned index = styleInRange(stored, kBackStyles, "back");
     if (backStyle_ == index) {
         return;
     }
@@ -137,7 +149,8 @@ void CardSprite::updateCardBackStyleIndex(unsigned index) {
     updateDisplay();
 }
 
-void CardSprite::updateCardFrontStyleIndex(unsigned index) {
+void CardSprite::updateCardFrontStyleIndex(unsigned stored) {
+    const unsigned index = styleInRange(stored, unsigned(kFacePrefixes.size()), "face");
     if (frontStyle_ == index) {
         return;
     }

@@ -124,6 +124,19 @@ TEST_F(CardSpriteTest, StoredStylesRedrawEverySpriteAtOnce) {
     EXPECT_EQ(down->getFrameName(), "card-back-4.png") << "other data and unreadable values change nothing";
 }
 
+TEST_F(CardSpriteTest, AStoredStyleBeyondThePicturesShowsTheFirstAndSaysSo) {
+    stage::RefPtr<CardSprite> sprite(CardSprite::create());
+    kx::set<data::CardBackStyle>(4);
+    kit_.clearLog();
+    kx::set<data::CardBackStyle>(CardSprite::BackStyleCount);
+    EXPECT_EQ(sprite->getBackStyleIndex(), 0u);
+    EXPECT_EQ(sprite->getFrameName(), "card-back-0.png");
+    kx::set<data::CardFrontStyle>(2);
+    EXPECT_EQ(sprite->getFrontStyleIndex(), 0u);
+    EXPECT_TRUE(kit_.logContains("stored back style 9 does not exist"));
+    EXPECT_TRUE(kit_.logContains("stored face style 2 does not exist"));
+}
+
 TEST_F(CardSpriteTest, EnteringTheSceneReadsTheStoredStyles) {
     stage::RefPtr<stage::Scene> scene(stage::Scene::create());
     kit_.runScene(scene.get());
