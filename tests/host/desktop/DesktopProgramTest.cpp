@@ -94,8 +94,9 @@ std::string toDealtTable(const std::string& language) {
 std::string seatZeroTries(int tries) {
     std::string script;
     for (int i = 0; i < tries; ++i) {
-        // The first try taps the lowest card: the first lead of a match must hold the three of spades.
-        script += std::string("tap 436 44\ntap 436 44\ntap ") + (i == 0 ? "90" : "240") +
+        // The first tries tap the lowest card of the full hand: the first lead of a match must hold
+        // the three of spades, which sorts first.
+        script += std::string("tap 436 44\ntap 436 44\ntap ") + (i < 10 ? "90" : "240") +
                   " 46\nwait 0.1\ntap 298 126\nwait 0.1\ntap 182 126\nwait 0.6\n";
     }
     return script;
@@ -116,7 +117,7 @@ std::string savedEntry(const std::string& saved, const std::string& key) {
 // in the middle of the deal leaves the match in progress.
 TEST_F(DesktopProgramTest, PlaysADealAtTheTableReturnsHomeWithTheBackKeyAndKeepsTheMatch) {
     const std::string vi = shots().string() + "/vi-";
-    ASSERT_EQ(run(toDealtTable("vi") + seatZeroTries(150) + "screenshot " + vi + "table-deal-over.png\nkey back\nwait 1.5\n" +
+    ASSERT_EQ(run(toDealtTable("vi") + seatZeroTries(200) + "screenshot " + vi + "table-deal-over.png\nkey back\nwait 1.5\n" +
                   "screenshot " + vi + "home-after-table.png\nwait 0.1\nquit\n"),
               0)
         << readFile(data / "output.txt");
