@@ -102,11 +102,17 @@ void StartToFirstHomeFrame(benchmark::State& state) {
 }
 BENCHMARK(StartToFirstHomeFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Resident memory after the home scene and after the table opened from it.
+// Resident memory after the home scene (0), after the stakes opened from it (1) and at the first
+// table once it has dealt (2).
+std::string residentMemoryScript(long step) {
+    if (step == 0) return "wait 4\nquit\n";
+    if (step == 1) return "wait 3.5\ntap 373 244\nwait 0.5\ntap 240 160\nwait 3\nquit\n";
+    return "wait 3.5\ntap 373 244\nwait 0.5\ntap 240 160\nwait 1.5\ntap 150 175\nwait 1\ntap 120 120\nwait 8\nquit\n";
+}
+
 void ResidentMemoryAtHomeAndTable(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / ("dravlon-bench-rss-" + std::to_string(::getpid()));
-    const std::string script = state.range(0) == 0 ? "wait 4\nquit\n"
-                                                   : "wait 3.5\ntap 373 244\nwait 0.5\ntap 240 160\nwait 3\nquit\n";
+    const std::string script = residentMemoryScript(state.range(0));
     for (auto _ : state) {
         fs::remove_all(data);
         fs::create_directories(data);
@@ -120,7 +126,7 @@ void ResidentMemoryAtHomeAndTable(benchmark::State& state) {
     }
     fs::remove_all(data);
 }
-BENCHMARK(ResidentMemoryAtHomeAndTable)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(ResidentMemoryAtHomeAndTable)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // One frame of the home scene over the built resources, drawn offscreen at 960 x 640.
 void HomeSceneFrame(benchmark::State& state) {

@@ -13,7 +13,7 @@
 #include "tests/support/LoopbackServer.h"
 
 // The desktop program itself, headless, driven by input scripts as a person would replay a
-// session: it starts, shows the launch picture, reaches the home scene and opens a table.
+// session: it starts, shows the launch picture, reaches the home scene, opens a table and plays.
 namespace host {
 namespace {
 
@@ -78,6 +78,69 @@ std::string session(const std::string& language) {
            "home-daily-reward.png\nwait 0.1\ntap 373 244\nwait 0.5\nscreenshot " + prefix +
            "home.png\nwait 0.1\ntap 240 160\nwait 1.5\nscreenshot " + prefix +
            "stakes.png\ntap 150 175\nwait 1\ntap 120 120\nwait 3\nscreenshot " + prefix + "table.png\nwait 0.1\nquit\n";
+}
+
+// From the home scene to a dealt table: the first room's first table deals by itself, 6.2 s of
+// dealing after its 0.5 s fade.
+std::string toDealtTable(const std::string& language) {
+    const std::string prefix = shots().string() + "/" + language + "-";
+    return "wait 3.5\ntap 373 244\nwait 0.5\ntap 240 160\nwait 1.5\ntap 150 175\nwait 1\ntap 120 120\nwait 7.5\n"
+           "screenshot " + prefix + "table-dealt.png\nwait 1.5\n";
+}
+
+// One try of seat 0 at its turn, whatever the cards: the arrange button twice clears the
+// selection, a tap on a card (the first tap of a turn picks a legal move holding it), the play
+// button, then the pass button. Off its turn the taps change nothing that lasts.
+std::string seatZeroTries(int tries) {
+    std::string script;
+    for (int i = 0; i < tries; ++i) {
+        // The first tries tap the lowest card of the full hand: the first lead of a match must hold
+        // the three of spades, which sorts first.
+        script += std::string("tap 436 44\ntap 436 44\ntap ") + (i < 10 ? "90" : "240") +
+                  " 46\nwait 0.1\ntap 298 126\nwait 0.1\ntap 182 126\nwait 0.6\n";
+    }
+    return script;
+}
+
+std::string savedEntry(const std::string& saved, const std::string& key) {
+    const std::string opening = "\"" + key + "\":\"";
+    const std::size_t at = saved.find(opening);
+    if (at == std::string::npos) return "";
+    std::size_t end = at + opening.size();
+    while (end < saved.size() && !(saved[end] == '"' && saved[end - 1] != '\\')) ++end;
+    return saved.substr(at + opening.size(), end - at - opening.size());
+}
+
+// A whole deal in Vietnamese: seat 0 plays and passes by script until the deal ends (the computer
+// seats play by themselves), the back key returns home and the program ends cleanly with the
+// finished deal of the match in the save file. Then in English: the dealt table, and the back key
+// in the middle of the deal leaves the match in progress.
+TEST_F(DesktopProgramTest, PlaysADealAtTheTableReturnsHomeWithTheBackKeyAndKeepsTheMatch) {
+    const std::string vi = shots().string() + "/vi-";
+    ASSERT_EQ(run(toDealtTable("vi") + seatZeroTries(200) + "screenshot " + vi + "table-deal-over.png\nkey back\nwait 1.5\n" +
+                  "screenshot " + vi + "home-after-table.png\nwait 0.1\nquit\n"),
+              0)
+        << readFile(data / "output.txt");
+    for (const char* shot : {"vi-table-dealt.png", "vi-table-deal-over.png", "vi-home-after-table.png"}) {
+        EXPECT_TRUE(isPicture(shots() / shot)) << shot;
+    }
+    const std::string hits = readFile(data / "analytics-hits.log");
+    EXPECT_EQ(count(hits, "\"&ec\":\"game_start\""), 1u);
+    EXPECT_EQ(count(hits, "\"&ec\":\"game_end\""), 1u) << "the deal ends";
+    EXPECT_EQ(shown("Game scene"), 1u);
+    EXPECT_EQ(shown("Home scene"), 2u) << "the back key returns home";
+    std::string saved = readFile(data / "tarvik-game-data.json");
+    EXPECT_NE(savedEntry(saved, "21").find("game_mode"), std::string::npos) << "the casino match is saved: " << saved;
+    EXPECT_EQ(savedEntry(saved, "20"), "0") << "its deal is over";
+
+    std::ofstream(data / "tarvik-game-data.json") << "{\"14\":\"1\"}";
+    fs::remove(data / "analytics-hits.log");
+    ASSERT_EQ(run(toDealtTable("en") + "key back\nwait 1.5\nquit\n"), 0) << readFile(data / "output.txt");
+    EXPECT_TRUE(isPicture(shots() / "en-table-dealt.png"));
+    EXPECT_EQ(shown("Home scene"), 2u);
+    saved = readFile(data / "tarvik-game-data.json");
+    EXPECT_NE(savedEntry(saved, "21").find("game_mode"), std::string::npos) << saved;
+    EXPECT_EQ(savedEntry(saved, "20"), "1") << "the match goes on: " << saved;
 }
 
 TEST_F(DesktopProgramTest, StartsShowsTheLaunchPictureReachesHomeAndOpensATableInBothLanguages) {
