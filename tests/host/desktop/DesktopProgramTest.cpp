@@ -116,6 +116,11 @@ std::string savedEntry(const std::string& saved, const std::string& key) {
 // finished deal of the match in the save file. Then in English: the dealt table, and the back key
 // in the middle of the deal leaves the match in progress.
 TEST_F(DesktopProgramTest, PlaysADealAtTheTableReturnsHomeWithTheBackKeyAndKeepsTheMatch) {
+#if DRAVLON_SANITIZED
+    // A whole deal drawn by the software renderer takes minutes under the sanitizers; the table's
+    // code runs under them in its own tests, and the program's start and exit in the sessions below.
+    GTEST_SKIP() << "a whole deal is played in the plain builds";
+#endif
     const std::string vi = shots().string() + "/vi-";
     ASSERT_EQ(run(toDealtTable("vi") + seatZeroTries(200) + "screenshot " + vi + "table-deal-over.png\nkey back\nwait 1.5\n" +
                   "screenshot " + vi + "home-after-table.png\nwait 0.1\nquit\n"),
