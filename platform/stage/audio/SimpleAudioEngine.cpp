@@ -207,6 +207,8 @@ unsigned int SimpleAudioEngine::playEffect(const std::string& file, bool loop, f
                  Uint8(std::lround(255 * std::min(1.0f, 1.0f + clampedPan))));
   Mix_Volume(channel, mixerVolume(loudness));
   Voice& voice = voices_[size_t(channel)];
+  // The channel may have finished its earlier pitched copy after the release above looked at it.
+  if (voice.pitched != nullptr) Mix_FreeChunk(voice.pitched);
   voice.id = nextId_++;
   voice.pitched = pitched;
   voice.gain = gain;
